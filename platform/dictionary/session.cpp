@@ -1,0 +1,69 @@
+#include "dictionary/session.h"
+
+#include "dictionary/context.h"
+#include "runtime/settings.h"
+#include "runtime/window.h"
+
+#include <atomic>
+
+namespace plov {
+namespace {
+
+std::atomic<ErrorClass*> hostErrors;
+std::atomic<INIClass*> hostSettings;
+
+} // namespace
+
+void Session::call(const Procedure& procedure) {
+    attempt(platform.desktop, "PLOV", [&] {
+        std::unique_lock lock{mutex_};
+        const SharedFields copy = lastUsed_;
+        lock.unlock();
+
+        const auto run = std::make_unique<Context>(*this, copy);
+        procedure(*run);
+
+        lock.lock();
+        lastUsed_ = *run;
+    });
+}
+
+void Session::start(Procedure procedure) {
+    platform.desktop.start([this, procedure = std::move(procedure)] { call(procedure); });
+}
+
+void ErrorClass::stop(Desktop& desktop, const Text& procedure, const Failure& failure) {
+    if (!failure.clipboard.empty()) desktop.copyToClipboard(failure.clipboard);
+    message(desktop, failure.what(), procedure, Icon::Stop);
+}
+
+void KAVEL::INIT(ErrorClass* errors, INIClass* settings) {
+    if (errors != nullptr) hostErrors = errors;
+    if (settings != nullptr) hostSettings = settings;
+}
+
+ErrorClass& KAVEL::errorManager() {
+    static ErrorClass own;
+    return hostErrors != nullptr ? *hostErrors : own;
+}
+
+INIClass& KAVEL::settingsManager() {
+    static INIClass own{"PLOV.INI"};
+    return hostSettings != nullptr ? *hostSettings : own;
+}
+
+bool attempt(Desktop& desktop, const Text& procedure, const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const Cancelled&) {
+        // The user asked for it, and needs no message.
+    } catch (const Failure& failure) {
+        KAVEL::errorManager().stop(desktop, procedure, failure);
+    } catch (const std::exception& fault) {
+        KAVEL::errorManager().stop(desktop, procedure, Failure{concat("Error interno: ", fault.what())});
+    }
+    return false;
+}
+
+} // namespace plov
