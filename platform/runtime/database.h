@@ -16,6 +16,11 @@ public:
     Text code; ///< SQLite's result code or PostgreSQL's SQLSTATE
 };
 
+/// The drivers take a NUL for the end of a text, and would run a statement without the conditions that follow it.
+inline void refuseNul(TextView text) {
+    if (text.find('\0') != TextView::npos) throw DatabaseError{"22021", "El texto contiene un carácter nulo"};
+}
+
 /// The rows of one statement, read forward. Cursors are independent: other statements may run, and fail, while one
 /// is being read, and a result never has to fit in memory.
 class Cursor {
@@ -31,7 +36,7 @@ public:
     // Columns count from 0. NULL reads as blank, 0 or no date. A text stays valid until the next row.
     virtual TextView text(int column) const = 0;
     virtual double number(int column) const = 0;
-    virtual Date date(int column) const = 0;
+    Date date(int column) const { return Date::fromIso(text(column)).value_or(Date{}); }
 };
 
 /// Adds many rows to one table quickly. The rows are there once `finish` has returned. A connection has one loader
