@@ -32,6 +32,8 @@ public:
     /// In characters; 0 when there is no limit.
     std::size_t width() const { return width_; }
     int decimals() const { return decimals_; }
+    bool zeroFilled() const { return zeroFilled_; }
+    bool groupsThousands() const { return kind_ == Kind::Number && separator_ != 0; }
 
     /// Exactly `width()` characters, texts to the left and numbers to the right. A number never loses a digit or its
     /// sign: one that is too wide drops its separators and then grows. A text that is no number is shown as it is.

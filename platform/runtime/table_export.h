@@ -13,6 +13,13 @@ struct ExportColumn {
     Text NOMBRE;
     int LONGITUD = 100;
     Picture PICT;
+
+    /// This column's cell of a row. The picture tells whether a number is really a date or a time of day; a text
+    /// stays a text. No date, like a cell that the row lacks, is the empty text.
+    Value cell(const std::vector<Value>& row) const;
+
+    /// A cell in writing. The picture may add decimals, and never takes a digit or a character away.
+    Text text(const Value& cell) const;
 };
 
 /// The rows, kept in a file so that a report of any length fits.
@@ -37,6 +44,9 @@ struct ExportTable {
     Text title;
     std::vector<ExportColumn> columns; ///< `ID` tells which cell of a row
     ExportRows& rows;
+
+    /// The characters of each column's longest text, its title included.
+    std::vector<std::size_t> widths() const;
 };
 
 /// Writes the formats that need a third-party library. Safe across threads; every fault throws a Failure.
