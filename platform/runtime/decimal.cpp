@@ -77,7 +77,12 @@ Decimal Decimal::truncated() const {
 }
 
 double Decimal::toDouble() const {
-    return static_cast<double>(static_cast<long double>(units_) / one);
+    // One division of two exact doubles gives the nearest double, the one that a database reads from the same digits.
+    int dropped = 0;
+    while (magnitude(units_) >> 53 >= powerOfTen(dropped) && dropped < places) ++dropped;
+    if (dropped == 0) return static_cast<double>(static_cast<long long>(units_)) / one;
+    if (units_ % powerOfTen(dropped) != 0) return static_cast<double>(static_cast<long double>(units_) / one);
+    return static_cast<double>(units_ / powerOfTen(dropped)) / static_cast<double>(powerOfTen(places - dropped));
 }
 
 int Decimal::toInt() const {
