@@ -41,9 +41,13 @@ bool LEERSPR(Context& run, const Text& key) {
 }
 
 KAVEL::SCC LEERSCC(Context& run, const Text& key, const Text& label) {
+    return LEERSCC(run, key, label, run.ZUL.GRUPO);
+}
+
+KAVEL::SCC LEERSCC(Context& run, const Text& key, const Text& label, const Text& group) {
     KAVEL::SCC row;
     const Statement ofGroup{"SELECT * FROM SCC WHERE UPPER(PROCESO) = $1 AND GRUPO = $2 ORDER BY PROCESO, CONTROL",
-                            {upper(key), run.ZUL.GRUPO}};
+                            {upper(key), group}};
     for (const auto& SCC : run.read(row, ofGroup))
         if (sameIgnoringCase(SCC.CONTROL, label)) return SCC;
     return {};

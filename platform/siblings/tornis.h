@@ -18,6 +18,9 @@ bool LEERSPR(Context& run, const Text& key);
 /// The rights of the user's group on one control; a blank record when it has none.
 KAVEL::SCC LEERSCC(Context& run, const Text& key, const Text& label);
 
+/// Likewise, for any group.
+KAVEL::SCC LEERSCC(Context& run, const Text& key, const Text& label, const Text& group);
+
 /// The rights window: sets a group's rights on those controls of the procedure in ZUL.PROCESO.
 void ZUL045(Context& run, const std::vector<Text>& ZULQUEUECTL);
 

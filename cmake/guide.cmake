@@ -1,0 +1,13 @@
+# Puts the user guide, docs/guia/<topic>.md, on a target's include path as "guide_pages.inc": {"<topic>", "<text>"}, ...
+function(plov_embed_guide target)
+    file(GLOB pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/guia/*.md)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${pages})
+    set(entries "")
+    foreach(page IN LISTS pages)
+        cmake_path(GET page STEM topic)
+        file(READ ${page} text)
+        string(APPEND entries "{\"${topic}\", R\"markdown(${text})markdown\"},\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/guide/guide_pages.inc CONTENT "@entries@" @ONLY)
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/guide)
+endfunction()
