@@ -20,6 +20,8 @@ enum class Function : std::uint16_t {
     MoveTo = 0x0214,
     CreatePen = 0x02FA,
     CreateFont = 0x02FB,
+    CreateBrush = 0x02FC,
+    PatBlt = 0x061D,
     ExtTextOut = 0x0A32,
     StretchDib = 0x0F43,
 };
@@ -59,15 +61,21 @@ class Metafile {
 public:
     explicit Metafile(const Page& page)
         : page_{page}, perInch_{std::min(1000, 32'000'000 / std::max({page.paper.width, page.paper.height, 1}))} {
-        constexpr int transparent = 1;
-        constexpr int ruleWidth = 7;
+        constexpr int solid = 0, transparent = 1, onBaseline = 24, ruleWidth = 7;
+        constexpr std::size_t white = 0xFFFFFF, copyBrush = 0x00F00021;
+        const std::string size = words({units(page.paper.height), units(page.paper.width)});
         const std::uint32_t rgb = page.colour;
         record(Function::SetWindowOrg, words({0, 0}));
-        record(Function::SetWindowExt, words({units(page.paper.height), units(page.paper.width)}));
+        record(Function::SetWindowExt, size);
         record(Function::SetBkMode, words({transparent, 0}));
         record(Function::SetTextColor, doubleWord((rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF)));
-        record(Function::CreatePen, words({0, units(ruleWidth), 0, 0, 0}));
+        record(Function::SetTextAlign, words({onBaseline, 0}));
+        // A white sheet, or readers would crop the page to its marks.
+        record(Function::CreateBrush, words({solid}) + doubleWord(white) + words({0}));
         record(Function::SelectObject, words({0}));
+        record(Function::PatBlt, doubleWord(copyBrush) + size + words({0, 0}));
+        record(Function::CreatePen, words({solid, units(ruleWidth), 0, 0, 0}));
+        record(Function::SelectObject, words({1}));
     }
 
     void draw(const RuleMark& rule) {
@@ -87,22 +95,18 @@ public:
                                          words({units(box.y), units(box.x)}) + bitmapOf(pixels));
     }
 
+    /// Readers disagree on a font's width and on aligning to the right. So a long text gets smaller type, and every
+    /// text is placed by its left end.
     void draw(const TextMark& mark) {
         if (mark.text.empty()) return;
         const Box& box = mark.box;
-        const double em = mark.size * 1000.0 / 72;
-        // The average character of Arial, which is how a metafile states the width of a font.
-        const double usualWidth = em * (mark.bold ? 0.479 : 0.441);
-        const double narrowing = 1.0 * box.width / textWidth(mark.text, mark.size, mark.bold);
-        useFont(units(em), narrowing < 1 ? std::max(units(usualWidth * narrowing) - 1, 1) : 0, mark.bold);
+        const bool figure = mark.text.find_first_not_of("0123456789.,- ") == Text::npos; // no wider in bold
+        const int natural = textWidth(mark.text, mark.size, mark.bold && !figure);
+        const double em = mark.size * 1000.0 / 72 * std::min(1.0, 1.0 * box.width / std::max(natural, 1));
+        useFont(std::max(units(std::floor(em)), 1), mark.bold);
 
-        constexpr int onBaseline = 24, fromRight = 2, fromCentre = 6;
-        const bool left = mark.align == Align::Left;
-        const bool right = mark.align == Align::Right;
-        const int alignment = onBaseline | (left ? 0 : right ? fromRight : fromCentre);
-        if (std::exchange(alignment_, alignment) != alignment) record(Function::SetTextAlign, words({alignment, 0}));
-
-        const int x = box.x + (left ? 0 : right ? box.width : box.width / 2);
+        const int room = std::max(box.width - natural, 0);
+        const int x = box.x + (mark.align == Align::Left ? 0 : mark.align == Align::Right ? room : room / 2);
         const double baseline = box.y + box.height / 2.0 + 0.35 * em;
         const std::string text = toWindows1252(mark.text);
         record(Function::ExtTextOut,
@@ -111,7 +115,7 @@ public:
 
     std::string finish() {
         record(Function::End, {});
-        constexpr int keyLow = 0xCDD7, keyHigh = 0x9AC6, headerWords = 9, version = 0x300, objects = 3;
+        constexpr int keyLow = 0xCDD7, keyHigh = 0x9AC6, headerWords = 9, version = 0x300, objects = 4;
         const int right = units(page_.paper.width);
         const int bottom = units(page_.paper.height);
         const int checksum = keyLow ^ keyHigh ^ right ^ bottom ^ perInch_;
@@ -129,12 +133,12 @@ private:
         records_ += doubleWord(size) + words({static_cast<int>(function)}) + parameters;
     }
 
-    /// A new object takes the lowest free slot. The pen has slot 0, so the fonts take turns in 1 and 2.
-    void useFont(int height, int width, bool bold) {
-        const std::string font = words({-height, width, 0, 0, bold ? 700 : 400, page_.italic ? 1 : 0, 0, 0, 0}) +
+    /// A new object takes the lowest free slot. After the brush and the pen, the fonts take turns in 2 and 3.
+    void useFont(int height, bool bold) {
+        const std::string font = words({-height, 0, 0, 0, bold ? 700 : 400, page_.italic ? 1 : 0, 0, 0, 0}) +
                                  padded(toWindows1252(cut(page_.typeface, 31)) + '\0', 32);
         if (std::exchange(font_, font) == font) return;
-        const int earlier = std::exchange(fontSlot_, fontSlot_ == 1 ? 2 : 1);
+        const int earlier = std::exchange(fontSlot_, fontSlot_ == 2 ? 3 : 2);
         record(Function::CreateFont, font);
         record(Function::SelectObject, words({fontSlot_}));
         if (earlier != 0) record(Function::DeleteObject, words({earlier}));
@@ -146,7 +150,6 @@ private:
     std::size_t longestRecord_ = 0;
     std::string font_;
     int fontSlot_ = 0;
-    int alignment_ = 0;
 };
 
 } // namespace
