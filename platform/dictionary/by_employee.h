@@ -35,7 +35,7 @@ private:
         const KAVEL::Table& table = R::table();
         const bool everybody = items_.size() >= singlyUpTo;
         Statement statement{"SELECT " + source_.columns + " FROM " + table.name};
-        Text condition = isBlank(source_.condition) ? "" : '(' + withPortableDates(source_.condition) + ')';
+        Text condition = isBlank(source_.condition) ? "" : '(' + source_.condition + ')';
         if (everybody) {
             items_.clear();
         } else {

@@ -38,6 +38,8 @@ Text indexStatement(const Table& table, const Key& key, Dialect dialect) {
         const bool nullsLast = dialect == Dialect::Postgres && table.column(name)->type == ColumnType::Day;
         appendTo(columns, ", ", nullsLast ? name + " NULLS FIRST" : name);
     }
+    // SQLite ends every index with the row number by itself; with it, the fixed order needs no sorting.
+    if (dialect == Dialect::Postgres && table.primaryKey() == nullptr) appendTo(columns, ", ", rowNumber);
     return "CREATE INDEX " + key.name + " ON " + table.name + " (" + columns + ')';
 }
 

@@ -1,82 +1,12 @@
 #include "dictionary/statement.h"
 
-#include <algorithm>
-#include <set>
-
 namespace plov {
-namespace {
-
-bool isWordByte(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
-}
-
-/// A literal, a word or number, a comparison operator, or any one other character.
-TextView firstToken(TextView sql) {
-    std::size_t end = 1;
-    if (sql.front() == '\'') {
-        for (bool open = true; end < sql.size() && (open || sql[end] == '\''); ++end)
-            if (sql[end] == '\'') open = !open;
-    } else if (isWordByte(sql.front())) {
-        while (end < sql.size() && isWordByte(sql[end])) ++end;
-    } else {
-        end = std::max<std::size_t>(1, sql.find_first_not_of("<>=!"));
-    }
-    return sql.substr(0, end);
-}
-
-bool isDateColumn(const Text& word) {
-    static const std::set<Text> names = [] {
-        std::set<Text> all;
-        for (const auto& table : KAVEL::tables())
-            for (const auto& column : table.columns)
-                if (column.type == KAVEL::ColumnType::Day) all.insert({column.name, table.name + '.' + column.name});
-        return all;
-    }();
-    return names.contains(word);
-}
-
-std::optional<Date> dateLiteral(TextView token) {
-    const bool quoted = token.size() >= 2 && token.front() == '\'' && token.back() == '\'';
-    const Text written = trim(quoted ? token.substr(1, token.size() - 2) : token);
-    if (const auto date = Date::fromIso(written)) return date;
-    const bool dayNumber = written.size() <= 7 && written.find_first_not_of("0123456789") == Text::npos;
-    return dayNumber ? std::optional{Value{written}.date()} : std::nullopt;
-}
-
-} // namespace
-
-Text withPortableDates(TextView sql) {
-    enum class Expect { Column, Operator, LowerBound, And, Bound } expect = Expect::Column;
-    Text result;
-    while (!sql.empty()) {
-        const TextView token = firstToken(sql);
-        sql.remove_prefix(token.size());
-        const bool atBound = expect == Expect::LowerBound || expect == Expect::Bound;
-        const bool blank = token == " " || token == "\n" || token == "\t";
-        const auto date = atBound && !blank ? dateLiteral(token) : std::nullopt;
-        result += date ? '\'' + date->iso() + '\'' : Text{token};
-        if (blank) continue;
-
-        const Text word = upper(token);
-        if (expect == Expect::Operator && word == "NOT") continue;
-        if (expect == Expect::Operator && word == "BETWEEN")
-            expect = Expect::LowerBound;
-        else if (expect == Expect::LowerBound)
-            expect = Expect::And;
-        else if ((expect == Expect::And && word == "AND") ||
-                 (expect == Expect::Operator && word.find_first_of("<>=") != Text::npos))
-            expect = Expect::Bound;
-        else
-            expect = isDateColumn(word) ? Expect::Operator : Expect::Column;
-    }
-    return result;
-}
 
 Result::Result(Database& database, Statement statement, Text table, const std::function<void()>& tick)
     : statement_{std::move(statement)}, table_{std::move(table)}, tick_{tick} {
     try {
-        cursor_ = statement_.parameters.empty() ? database.query(withPortableDates(statement_.sql))
-                                                : database.query(statement_.sql, statement_.parameters);
+        const Text sql = withPortableDates(statement_.sql);
+        cursor_ = statement_.parameters.empty() ? database.query(sql) : database.query(sql, statement_.parameters);
     } catch (const DatabaseError& error) {
         fail(error);
     }

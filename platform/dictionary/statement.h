@@ -23,7 +23,8 @@ struct Statement {
 };
 
 /// Rewrites each literal that is compared with a date column as YYYY-MM-DD, the form that both databases compare
-/// alike. YYYYMMDD, YYYY/MM/DD and day numbers are understood; 0 and a blank lie before every date.
+/// alike. YYYYMMDD, YYYY/MM/DD and day numbers are understood; 0 and a blank lie before every date. In an ORDER BY,
+/// rows without a date are made to sort before the others.
 Text withPortableDates(TextView sql);
 
 /// A statement being read. A failure, at the start or at any row, throws its stop message.
