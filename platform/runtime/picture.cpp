@@ -1,6 +1,6 @@
 #include "runtime/picture.h"
 
-#include <cctype>
+#include <ranges>
 #include <stdexcept>
 
 namespace plov {
@@ -61,6 +61,11 @@ Picture::Picture(TextView picture) : source_{picture} {
 
 void Picture::readNumberPicture(TextView rest) {
     kind_ = Kind::Number;
+    if (take(rest, "~")) {
+        prefix_ = rest.substr(0, rest.find('~'));
+        rest.remove_prefix(prefix_.size());
+        take(rest, "~");
+    }
     take(rest, "-");
     const bool bare = take(rest, "_");
     zeroFilled_ = take(rest, "0");
@@ -98,12 +103,16 @@ Text Picture::show(const Value& value) const {
 
 Text Picture::showNumber(Decimal number) const {
     if (blankWhenZero_ && number.rounded(decimals_) == 0) return {};
+    return prefix_ + showDigits(number, width_ - std::min(width_, length(prefix_)));
+}
+
+Text Picture::showDigits(Decimal number, std::size_t room) const {
     Text text = number.fixed(decimals_);
     const std::size_t sign = text.front() == '-' ? 1 : 0;
-    if (zeroFilled_ && text.size() < width_) text.insert(sign, width_ - text.size(), '0');
+    if (zeroFilled_ && text.size() < room) text.insert(sign, room - text.size(), '0');
     const std::size_t wholeEnd = std::min(text.find('.'), text.size());
     const std::size_t separators = (wholeEnd - sign - 1) / 3;
-    if (separator_ == 0 || text.size() + separators > width_) return text;
+    if (separator_ == 0 || text.size() + separators > room) return text;
     for (std::size_t group = 1; group <= separators; ++group) text.insert(wholeEnd - 3 * group, 1, separator_);
     return text;
 }
@@ -148,9 +157,17 @@ Text Picture::showPattern(Decimal number) const {
 
 std::optional<Value> Picture::parse(TextView typed) const {
     if (kind_ == Kind::Day) return parseDate(trim(typed));
-    if (kind_ != Kind::Number) return show(typed);
-    if (isBlank(typed)) return Value{};
-    const auto number = Decimal::parse(replaceAll(typed, separator_ == '.' ? "." : ",", ""));
+    if (kind_ == Kind::Number) return parseNumber(trim(replaceAll(typed, prefix_, "")));
+    return show(typed);
+}
+
+std::optional<Value> Picture::parseNumber(TextView typed) const {
+    if (typed.empty()) return Value{};
+    // A separator stands before three digits: "1,5" is a slip, not fifteen.
+    const std::vector<Text> groups = split(typed, separator_ == '.' ? '.' : ',');
+    for (const Text& group : groups | std::views::drop(1))
+        if (std::min(group.find('.'), group.size()) != 3) return std::nullopt;
+    const auto number = Decimal::parse(join(groups, ""));
     if (!number || number->fixed(decimals_).size() > width_) return std::nullopt;
     return number->rounded(decimals_);
 }
@@ -161,7 +178,7 @@ std::optional<Value> Picture::parseDate(TextView typed) const {
     const Text dotted = replaceAll(replaceAll(typed, "/", "."), "-", ".");
     if (dotted.find_first_not_of("0123456789.") != Text::npos) return std::nullopt;
     std::vector<Text> parts = split(dotted, '.');
-    if (parts.size() == 1 && typed.size() == 8 && form_ != 12)
+    if (parts.size() == 1 && typed.size() == 8 && form_ != 10 && form_ != 12)
         parts = {slice(typed, 1, 2), slice(typed, 3, 2), slice(typed, 5, 4)};
     std::optional<Date> date;
     if (parts.size() != 3)

@@ -4,6 +4,7 @@
 //   @n-15.2b      number: "-" leaves room for a sign, 15 positions, 2 decimals, "b" shows zero as blank
 //   @n015 @n_9    filled with zeros; without separators
 //   @n12.         points between the thousands
+//   @n~%~7.2      the text between the tildes stands before the number, within its positions
 //   @d6 @d17      dd/mm/yyyy     @d2 mm/dd/yyyy     @d10 yyyy/mm/dd     @d12 yyyymmdd
 //   @t4           hh:mm:ss       @t6 hh:mm:ssAM     (from hundredths of a second)
 //                 a "." or "-" after a date or time picture is its separator: "@d6." is dd.mm.yyyy
@@ -48,12 +49,15 @@ public:
 private:
     void readNumberPicture(TextView rest);
     Text showNumber(Decimal number) const;
+    Text showDigits(Decimal number, std::size_t room) const;
     Text showDate(Date date) const;
     Text showTime(int hundredths) const;
     Text showPattern(Decimal number) const;
+    std::optional<Value> parseNumber(TextView typed) const;
     std::optional<Value> parseDate(TextView typed) const;
 
     Text source_;
+    Text prefix_;
     Kind kind_ = Kind::Plain;
     std::size_t width_ = 0;
     int decimals_ = 0;

@@ -54,6 +54,8 @@ void INIClass::Update(TextView section, TextView entry, TextView value) {
     auto line = findEntry(lines, start, entry);
     if (line == lines.end() || isHeading(*line)) line = lines.insert(line, Text{});
     *line = Text{entry} + '=' + replaceAll(value, "\n", " ");
+    std::error_code ignored; // writing the file reports it
+    std::filesystem::create_directories(file_.parent_path(), ignored);
     replaceFile(file_, [&](const Path& temporary) { writeFile(temporary, join(lines, "\n") + '\n'); });
 }
 

@@ -144,10 +144,12 @@ std::u32string codePoints(TextView text) {
             continue;
         }
         int missing = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+        const char32_t least = missing == 3 ? 0x10000 : missing == 2 ? 0x800 : 0x80;
         char32_t code = lead & (0x3F >> missing);
         for (; missing > 0 && at < text.size() && isContinuation(text[at]); --missing)
             code = code << 6 | (static_cast<unsigned char>(text[at++]) & 0x3F);
-        codes += lead < 0xC2 || missing > 0 || code > 0x10FFFF ? replacement : code;
+        const bool character = code >= least && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+        codes += lead >= 0xC2 && lead <= 0xF4 && missing == 0 && character ? code : replacement;
     }
     return codes;
 }
