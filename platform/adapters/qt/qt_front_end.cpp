@@ -1,26 +1,61 @@
 #include "qt/qt_front_end.h"
 
+#include "qt/qt_desktop.h"
 #include "qt/qt_printer.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <array>
 #include <clocale>
 
 namespace plov {
+namespace {
+
+bool hasScreen() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+void speakSpanish(QCoreApplication& application) {
+    QLocale::setDefault({QLocale::Spanish, QLocale::Colombia});
+    auto* translator = new QTranslator{&application};
+    if (translator->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
+} // namespace
 
 struct QtApplication::Parts {
+    // Qt keeps references to its command line.
     std::array<std::string, 3> words{"plov", "-platform", "offscreen"};
     std::array<char*, 4> arguments{words[0].data(), words[1].data(), words[2].data()};
     int argumentCount = 3;
+
     std::unique_ptr<QGuiApplication> application;
+    std::optional<QtDesktop> desktop;
     QtPrinter printer;
 };
 
-QtApplication::QtApplication(Mode) : parts_{std::make_unique<Parts>()} {
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    parts_->application = std::make_unique<QGuiApplication>(parts_->argumentCount, parts_->arguments.data());
-    std::setlocale(LC_NUMERIC, "C");
+QtApplication::QtApplication(Mode mode) : parts_{std::make_unique<Parts>()} {
+    QCoreApplication::setApplicationName("PLOV");
+    if (mode == Mode::Headless) {
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+        });
+        qunsetenv("QT_QPA_PLATFORMTHEME"); // a desktop's theme would look for its display
+        parts_->application = std::make_unique<QGuiApplication>(parts_->argumentCount, parts_->arguments.data());
+    } else {
+        if (!hasScreen()) throw Failure{"No hay una pantalla en la que abrir las ventanas"};
+        parts_->argumentCount = 1;
+        parts_->application = std::make_unique<QApplication>(parts_->argumentCount, parts_->arguments.data());
+        QApplication::setStyle("Fusion");
+        QApplication::setQuitOnLastWindowClosed(false);
+        speakSpanish(*parts_->application);
+        parts_->desktop.emplace();
+    }
+    std::setlocale(LC_NUMERIC, "C"); // Qt has just taken the user's, which may write decimals with a comma
 }
 
 QtApplication::~QtApplication() = default;
@@ -30,11 +65,11 @@ Printer& QtApplication::printer() {
 }
 
 Desktop& QtApplication::desktop() {
-    throw Failure{"No hay ventanas disponibles"};
+    return parts_->desktop.value();
 }
 
 void QtApplication::run(std::function<void()> first) {
-    first();
+    parts_->desktop.value().run(std::move(first));
 }
 
 } // namespace plov
