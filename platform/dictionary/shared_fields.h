@@ -57,9 +57,26 @@ struct GlobalFields {
     Text COD_APE;
     Text INFORME;
     Text AGRUPA;
+    Text AGRUP_CPT_D, AGRUP_CPT_H; ///< concept groupings
+    Text CPT_D, CPT_H;
+    Text CCOSTO_D, CCOSTO_H;
+    Text INFORMACION; ///< the kind of catalogue report
     Text TITUL1, TITU2;
     Text INDICE;
     bool SALTO = false, PORAPELL = false, SINVALOR = false, RETIRADOS = false;
+
+    // The selection of movement: hours distribution, workbook export and accumulated values.
+    Text TIP_PROC;           ///< how the periods are chosen: "Rango", "Seleccion", ...
+    Text TIPO_INFOR;         ///< "Completo", "Resumido" or "Totalizado"
+    Text POR;                ///< "Empleado" or "Concepto"
+    bool FECHAS = false;     ///< only from F_D to F_H
+    bool FANTG = false;      ///< nothing from before the employee's seniority date
+    bool IND_AGRUPA = false; ///< only the concepts of AGRUP_CPT_D, with its signs and percentages
+    bool VALORIZA = false;   ///< events without a value are valued from their hours
+
+    // The file that a window exports to or reads.
+    Text ARH_EXP;
+    bool DELETE = false; ///< an earlier file is emptied first
 
     // The break of the record in hand, set by the break services.
     Text RPMTO, DESCPMTO, CAMRPMTO, STRING99, DSC_CLASIF;
@@ -69,20 +86,69 @@ struct GlobalFields {
     int NEMPLEADOS = 0;
 
     // Payroll registers by agreement.
+    Text CONVENIO_D, CONVENIO_H;
+    Text FILTRADO_EMPZ, ORDEN_EMPZ; ///< FILTRADO and ORDEN for the additional contracts
+    bool PORDEP = false;            ///< break by division
 
     // Hours distribution and workbook export.
+    Text TIP_PR;          ///< "Normal" or "Columnaria"
+    bool RESUCPT = false; ///< summarised by concept
+    Text FILTRADO_EXP;    ///< the period condition alone
+    int NPERIODOS = 0;    ///< how many periods the range holds
+    Date F_ID, F_FD;      ///< what a workbook's date functions print
 
     // Accumulated values.
+    Text AGRUP_CCO, DATO_CCO; ///< the grouping, and its datum, whose cost centres are billed
+    double FACPRES = 0;       ///< the benefit percentage of the special relation
+    Text TP_INF;              ///< the kind of billing support
 
     // Payroll events.
     Text TIPDAT;
     Text PERMES, PERMESH;
+    Date FCHINI, FCHFNL;
 
     // Employee catalogue.
+    bool FACTORPRES = false;
+    Text INFOREL;  ///< the kind of relation
+    Text GRUPOREL; ///< "1" when the relation is a field of EMP, "2" when it has a table of its own
+    Text RELACIOND, RELACIONH;
+    bool USADAT = false;              ///< the bounds hold a grouping and its datum
+    bool USASUC = false;              ///< the bounds hold a bank and its branch
+    std::vector<Classification> QDEE; ///< the criteria for dependants
+    Text TPDEE;                       ///< "Solo con Dependientes", "Sin Dependientes" or "Ambos"
+    bool SALTOEMP = false;
+    Text INDICEMTD; ///< the code list that the MTD lookup shows
+    Text TIPOPLT;   ///< the kind of template that the PLT lookup shows
+    Text PATHDLL;   ///< the folder of the ID card formats, ending in its separator
 
     // Dates and statistics.
+    Text TP_FECHA;       ///< the date whose anniversaries are listed
+    bool VEREMR = false; ///< earlier employment periods count
+    Text TIPO_D, CLASE_D;
+    Text OFI_D, OFI_H;
+    Text TIPO_INF;          ///< "Clasificado" or "Normal"
+    bool PORFECHAS = false; ///< average over dates, not over periods
+    Text TIPO_CMP;          ///< "Personal Vinculado" or "Salarios"
+    Text ANOCNT;            ///< the year that ANO is compared with
+    Text MESCTE;            ///< the cut-off month; blank or 0 for none
+    bool INC_RET = false;   ///< terminated employees count
+    bool VERESTRUC = false; ///< groups follow the history of the structure
+    Text STRING;            ///< turnover: "1" terminations, "2" hires, "3" both, "4" re-hires
 
     // Employee variables and changes.
+    Text VARIABLE_D, VARIABLE_H;
+    Text CPTADC_D, CPTADC_H; ///< additional concepts
+    bool RANGEMP = false;    ///< only the employees from E_D to E_H
+    bool REQPRDCPT = false;  ///< variables are chosen by period and concept
+    bool INFORMEESP = false; ///< the special report
+    Text TIP_BOLETA;
+    Text PROCESO_GEN;            ///< the template of the change notice
+    Text ARCH_PRIM;              ///< the table whose history is read
+    Text FOR_FECH;               ///< the form of dates in the merge file
+    bool INC_FEC = false;        ///< the merge file carries the dates of the change
+    Text ENC_FECH_D, ENC_FECH_H; ///< their captions
+    bool EXTRWORD = false;       ///< the word processor is started
+    Text TPUBICA;                ///< "Localizacion Actual", "Solo Cambios" or "Ambos"
 };
 
 struct UserFields {
@@ -106,6 +172,7 @@ struct UserFields {
     static constexpr int italicStyle = 0x1000;
 
     Text LOGO;
+    Text PATHHIS; ///< the folder of the history files, ending in its separator
 };
 
 struct SharedFields {
