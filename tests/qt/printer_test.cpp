@@ -1,0 +1,102 @@
+#include "outputs/tool.h"
+#include "qt/qt_front_end.h"
+
+#include <gmock/gmock.h>
+
+#include <regex>
+
+namespace plov {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Pdf : public testing::Test {
+protected:
+    void add(const Page& page) {
+        job.pages.push_back(folder.path() / std::to_string(job.pages.size()));
+        writePage(page, job.pages.back());
+    }
+
+    Text read(std::vector<Text> command) {
+        printer.writePdf(job, file);
+        std::ranges::replace(command, Text{"PDF"}, file.string());
+        return join(Tool{command}.lines(), "\n");
+    }
+
+    QtApplication application{QtApplication::Mode::Headless};
+    Printer& printer = application.printer();
+    TemporaryFolder folder;
+    Path file = folder.path() / "informe.pdf";
+    Printer::Job job{"Nómina"};
+};
+
+TEST_F(Pdf, GivesBackItsTextPageByPage) {
+    add({.texts = {{{500, 500, 4000, 150}, "Muñoz (Ángel) \\ č €"},
+                   {{500, 700, 4000, 150}, "-1,250.00", 8, Align::Right, true}}});
+    add({.paper = {14000, 8500},
+         .typeface = "No Existe",
+         .italic = true,
+         .texts = {{{12000, 500, 900, 150}, "Total"}}});
+    EXPECT_THAT(read({"pdftotext", "-layout", "PDF", "-"}),
+                testing::ContainsRegex("Muñoz \\(Ángel\\) \\\\ č €\n+ +-1,250.00\n\fTotal"));
+    EXPECT_THAT(read({"pdfinfo", "-l", "2", "PDF"}),
+                AllOf(HasSubstr("Nómina"), HasSubstr("612 x 792"), HasSubstr("1008 x 612")));
+}
+
+TEST_F(Pdf, AlignsATextInItsBoxAndNarrowsOneThatIsTooWide) {
+    // The box runs from 72 to 144 points. At 10 points a digit is 5.56 wide.
+    const struct {
+        Text text;
+        Align align;
+        double left, right;
+    } cases[]{{"12345   ", Align::Left, 72, 99.8},
+              {"12345   ", Align::Right, 116.2, 144},
+              {"  12345", Align::Center, 94.1, 121.9},
+              {"12345678901234567890", Align::Right, 72, 144}};
+    for (const auto& [text, align, left, right] : cases) {
+        job.pages.clear();
+        add({.texts = {{{1000, 1000, 1000, 200}, text, 10, align}}});
+        const Text words = read({"pdftotext", "-bbox", "PDF", "-"});
+        std::smatch word;
+        ASSERT_TRUE(std::regex_search(words, word, std::regex{R"re(xMin="(.*?)".*xMax="(.*?)".*?>(\d+)<)re"})) << words;
+        EXPECT_NEAR(std::stod(word[1]), left, 0.1) << text;
+        EXPECT_NEAR(std::stod(word[2]), right, 0.1) << text;
+        EXPECT_EQ(word[3], trim(text));
+    }
+}
+
+TEST_F(Pdf, HoldsALogoOnceAndLeavesOutAnUnreadableOne) {
+    const Path logo = folder.path() / "logo.bmp"; // known by its content, whatever its name
+    writeFile(logo, "P3 2 1 255 255 0 0 0 0 255\n");
+    for (int page = 0; page < 3; ++page)
+        add({.images = {{{0, 0, 1000, 1000}, logo}, {{0, 0, 1000, 1000}, "ninguno.png"}}});
+
+    const std::vector<Text> listed = split(read({"pdfimages", "-list", "PDF"}), '\n');
+    EXPECT_EQ(listed.size(), 2 + 3U);
+    const std::string bytes = readFile(file);
+    EXPECT_EQ(bytes.find("/Image"), bytes.rfind("/Image"));
+    EXPECT_THAT(printer.pixels(logo, 10), ElementsAre(ElementsAre(0xFF0000, 0x0000FF)));
+}
+
+TEST_F(Pdf, TellsOfEveryFailureAndLeavesAnEarlierFileAlone) {
+    add({});
+    add({});
+    EXPECT_THAT([&] { printer.writePdf(job, "/dev/full"); }, ThrowsMessage<Failure>(HasSubstr("no queda espacio")));
+    EXPECT_THAT([&] { printer.writePdf(job, folder.path() / "no/hay.pdf"); },
+                ThrowsMessage<Failure>(HasSubstr("no/hay.pdf")));
+    EXPECT_THAT([&] { printer.print(job, "Ninguna", 1); }, ThrowsMessage<Failure>(HasSubstr("impresora")));
+
+    writeFile(file, "anterior");
+    std::filesystem::remove(job.pages.back());
+    EXPECT_THROW(printer.writePdf(job, file), Failure);
+    job.progress = [](std::size_t done) {
+        if (done == 1) throw Cancelled{};
+    };
+    EXPECT_THROW(printer.writePdf(job, file), Cancelled);
+    EXPECT_EQ(readFile(file), "anterior");
+}
+
+} // namespace
+} // namespace plov

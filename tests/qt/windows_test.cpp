@@ -1,0 +1,160 @@
+#include "qt/clerk.h"
+#include "runtime/window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <atomic>
+#include <latch>
+
+namespace plov {
+namespace {
+
+class Windows : public Clerk {};
+
+TEST_F(Windows, KeepWhatIsTypedWhileAHandlerIsBusy) {
+    Text first, second, third;
+    std::latch typedAhead{1};
+    const auto slowly = [&] {
+        typedAhead.wait();
+        first = upper(first);
+    };
+    const auto program = [&] {
+        Window window{desktop, "Datos"};
+        window.add({{entry("A", "@s5", first).onAccepted(slowly), button("?Lookup", "...", [] {})},
+                    {entry("B", "@s5", second)},
+                    {entry("C", "@s5", third)},
+                    buttonBar({button("?Ok", "&Aceptar", [&] { window.close(); })})});
+        window.show();
+    };
+    work(program, [&] {
+        const QWidget& window = turnTo("Datos");
+        type("uno\ndos\ntr");
+        typedAhead.count_down();
+        waitUntil("the handler", [&] { return window.findChild<QLineEdit*>("?A")->text() == "UNO"; });
+        type("es");
+        press(Qt::Key_A, Qt::AltModifier);
+    });
+    EXPECT_EQ(first + second + third, "UNOdostres");
+}
+
+TEST_F(Windows, ForgetThePressThatFollowedARefusedEntry) {
+    Date day;
+    std::vector<Date> accepted;
+    const auto program = [&] {
+        Window window{desktop, "Fecha"};
+        const auto accept = [&] {
+            accepted.push_back(day);
+            window.close();
+        };
+        window.add({{entry("DIA", "@d6.", day)}, buttonBar({button("?Ok", "Aceptar", accept).asDefault()})});
+        window.show();
+    };
+    work(program, [&] {
+        const auto* typed = turnTo("Fecha").findChild<QLineEdit*>();
+        type("<b>31\n");
+        const auto* complaint = turnTo("Atencion").findChild<QLabel*>("?MENSAJE");
+        EXPECT_TRUE(complaint->text().endsWith("<b>31"));
+        EXPECT_EQ(complaint->textFormat(), Qt::PlainText);
+        type("\n");
+        waitUntil("the entry to be cleared", [&] { return shown("Fecha") == nullptr || typed->text().isEmpty(); });
+        turnTo("Fecha");
+        type("29.02.2024\n");
+    });
+    EXPECT_EQ(accepted, std::vector{Date::of(2024, 2, 29)});
+}
+
+TEST_F(Windows, RunAHandlerOnceForADoubleClick) {
+    int runs = 0;
+    std::latch clickedTwice{1};
+    const auto run = [&] {
+        clickedTwice.wait();
+        ++runs;
+    };
+    work(
+        [&] {
+            Window{desktop, "Informe", {{button("?Run", "Imprimir", run)}}}.show();
+        },
+        [&] {
+            auto* print = turnTo("Informe").findChild<QPushButton*>();
+            QTest::mouseClick(print, Qt::LeftButton);
+            QTest::mouseClick(print, Qt::LeftButton);
+            clickedTwice.count_down();
+            press(Qt::Key_Escape);
+        });
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(Windows, MoveThroughAListFromItsSearchEntry) {
+    Text search;
+    int highlighted = 0;
+    const auto program = [&] {
+        Window window{desktop, "Buscar"};
+        window.add({{entry("BUSCAR", "@s20", search).live()},
+                    {list(
+                        "?List", {{"Nombre"}}, [] { return ListRows(5, {"Luz"}); }, highlighted)},
+                    buttonBar({button("?Ok", "Seleccionar", [&] { window.close(); }).asDefault()})});
+        window.show();
+    };
+    work(program, [&] {
+        turnTo("Buscar");
+        type("de la o");
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}) press(key);
+    });
+    EXPECT_EQ(search, "de la o");
+    EXPECT_EQ(highlighted, 2);
+}
+
+TEST_F(Windows, BlockOnlyTheirOwnThreadAndAllEndWithTheFirst) {
+    Text covered;
+    std::atomic<int> ended = 0;
+    const auto nested = [&] {
+        const auto warn = [&] { message(desktop, "Espere", "Aviso"); };
+        Window{desktop, "Debajo", {{entry("A", "@s5", covered).live()}, {button("?Warn", "Avisar", warn).asDefault()}}}
+            .show();
+        message(desktop, "Nadie llega a verlo");
+        ++ended;
+    };
+    const auto busy = [&] {
+        for (Window progress{desktop, "Progreso"}; progress.poll();) {
+        }
+        ++ended;
+    };
+    const auto program = [&] {
+        desktop.start(nested);
+        desktop.start(busy);
+        Window{desktop, "Inicio"}.show();
+    };
+    work(program, [&] {
+        for (const char* title : {"Inicio", "Progreso"}) turnTo(title);
+        QWidget& below = turnTo("Debajo");
+        type("a\n");
+        turnTo("Aviso");
+        QTest::keyClick(below.windowHandle(), 'b');
+        EXPECT_EQ(below.findChild<QLineEdit*>()->text().toStdString(), "a");
+        turnTo("Inicio");
+        press(Qt::Key_Escape);
+    });
+    EXPECT_EQ(ended, 2);
+}
+
+TEST_F(Windows, LaunchAProgramWithThePathAsOneArgument) {
+    const TemporaryFolder folder;
+    const Path document = folder.path() / "a b; $(c).txt";
+    const Path program = folder.path() / "mi visor";
+    writeFile(document, "texto");
+    writeFile(program, "#!/bin/sh\nmv \"$1\" \"$0.$#\"\n");
+
+    EXPECT_EQ(desktop.launch(folder.path() / "otro.txt", program), 2);
+    EXPECT_EQ(desktop.launch(folder.path() / "otra/otro.txt", program), 3);
+    EXPECT_EQ(desktop.launch(document, folder.path() / "ninguno"), 2);
+    EXPECT_EQ(desktop.launch(document, program), 5);
+    for (const Path& file : {program, document}) std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    EXPECT_EQ(desktop.launch(document, document), 11);
+    EXPECT_GT(desktop.launch(document, program), 32);
+    waitUntil("the program", [&] { return fileExists(folder.path() / "mi visor.1"); });
+}
+
+} // namespace
+} // namespace plov
