@@ -13,11 +13,6 @@
 namespace plov {
 namespace {
 
-bool hasScreen() {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-
 void speakSpanish(QCoreApplication& application) {
     QLocale::setDefault({QLocale::Spanish, QLocale::Colombia});
     auto* translator = new QTranslator{&application};
@@ -47,7 +42,6 @@ QtApplication::QtApplication(Mode mode) : parts_{std::make_unique<Parts>()} {
         qunsetenv("QT_QPA_PLATFORMTHEME"); // a desktop's theme would look for its display
         parts_->application = std::make_unique<QGuiApplication>(parts_->argumentCount, parts_->arguments.data());
     } else {
-        if (!hasScreen()) throw Failure{"No hay una pantalla en la que abrir las ventanas"};
         parts_->argumentCount = 1;
         parts_->application = std::make_unique<QApplication>(parts_->argumentCount, parts_->arguments.data());
         QApplication::setStyle("Fusion");
