@@ -217,13 +217,11 @@ ControlWidget makeCalendar(const Reporter& report) {
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setDateEditEnabled(false);
     calendar->setMinimumDate({1801, 1, 1});
-    // A click on the day already marked counts too: the field may hold no date yet.
-    const auto reportDay = [calendar, report] {
-        report(Type::Changed, calendar->selectedDate().toString(Qt::ISODate).toStdString());
+    const auto reportDay = [calendar, report](Type type) {
+        return [=] { report(type, calendar->selectedDate().toString(Qt::ISODate).toStdString()); };
     };
-    QObject::connect(calendar, &QCalendarWidget::selectionChanged, reportDay);
-    QObject::connect(calendar, &QCalendarWidget::clicked, reportDay);
-    QObject::connect(calendar, &QCalendarWidget::activated, reportDay);
+    QObject::connect(calendar, &QCalendarWidget::selectionChanged, reportDay(Type::Changed));
+    QObject::connect(calendar, &QCalendarWidget::activated, reportDay(Type::Activated));
     return {.widget = calendar, .growth = Growth::WideAndTall, .showValue = [calendar](const Text& value) {
                 const QDate day = QDate::fromString(toQt(value), Qt::ISODate);
                 if (day >= calendar->minimumDate()) calendar->setSelectedDate(day);

@@ -3,7 +3,6 @@
 #include "qt/list_view.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScopedValueRollback>
@@ -71,8 +70,6 @@ std::vector<ControlWidget> FormDialog::makeControls() {
         if (widget == nullptr) continue;
         widget->setObjectName(QString::fromStdString(view.label));
         widget->installEventFilter(this);
-        if (auto* calendar = qobject_cast<QCalendarWidget*>(widget))
-            connect(calendar, &QCalendarWidget::activated, [this] { pressDefault(); });
     }
     return controls;
 }
@@ -147,17 +144,12 @@ void FormDialog::takeEnter(int control) {
         if (row >= 0) report({Type::Activated, control, std::to_string(row)});
         return;
     }
+    if (const int button = defaultButton(); button >= 0) return report({Type::Pressed, button});
     commitEdits();
-    if (pressDefault() || find(ControlKind::Page) >= 0) return;
+    if (const int page = find(ControlKind::Page); page >= 0) return focusControl(page);
     // From entry to entry, past the lookup buttons between them.
     for (std::size_t step = 0; step < controls_.size() && focusNextChild(); ++step)
         if (focused() < 0 || !isSmallButton(view_.controls[focused()])) break;
-}
-
-bool FormDialog::pressDefault() {
-    const int button = find([](const ControlView& control) { return control.isDefault; });
-    if (button >= 0) report({Type::Pressed, button});
-    return button >= 0;
 }
 
 void FormDialog::focusControl(int control) {
@@ -174,8 +166,12 @@ int FormDialog::firstFocus() const {
         return !isText(control) && control.kind != ControlKind::Tab && control.kind != ControlKind::Menu &&
                control.kind != ControlKind::MenuItem && control.kind != ControlKind::Progress;
     });
-    const int usual = find([](const ControlView& control) { return control.isDefault; });
+    const int usual = defaultButton();
     return first >= 0 && usual >= 0 && view_.controls[first].inButtonBar ? usual : first;
+}
+
+int FormDialog::defaultButton() const {
+    return find([](const ControlView& control) { return control.isDefault; });
 }
 
 int FormDialog::focused() const {

@@ -27,10 +27,10 @@ private:
 
     bool takeKey(QKeyEvent& key);
     void takeEnter(int control);
-    bool pressDefault();
 
     void focusControl(int control);
     int firstFocus() const;
+    int defaultButton() const;
     int focused() const;
     int find(const std::function<bool(const ControlView&)>& wanted) const;
     int find(ControlKind kind) const;
