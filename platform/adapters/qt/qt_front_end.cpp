@@ -9,6 +9,8 @@
 
 #include <array>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 
 namespace plov {
 namespace {
@@ -18,6 +20,13 @@ void speakSpanish(QCoreApplication& application) {
     auto* translator = new QTranslator{&application};
     if (translator->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
+}
+
+/// Qt's only answer to a display that it cannot reach is to abort, after several lines in English.
+void exitWithoutDisplay(QtMsgType type, const QMessageLogContext& /*context*/, const QString& /*text*/) {
+    if (type != QtFatalMsg) return;
+    std::fputs("plov: no se pudo conectar con la pantalla; plov play funciona sin ella\n", stderr);
+    std::_Exit(1);
 }
 
 } // namespace
@@ -43,7 +52,9 @@ QtApplication::QtApplication(Mode mode) : parts_{std::make_unique<Parts>()} {
         parts_->application = std::make_unique<QGuiApplication>(parts_->argumentCount, parts_->arguments.data());
     } else {
         parts_->argumentCount = 1;
+        const QtMessageHandler usual = qInstallMessageHandler(exitWithoutDisplay);
         parts_->application = std::make_unique<QApplication>(parts_->argumentCount, parts_->arguments.data());
+        qInstallMessageHandler(usual);
         QApplication::setStyle("Fusion");
         QApplication::setQuitOnLastWindowClosed(false);
         speakSpanish(*parts_->application);
