@@ -17,7 +17,7 @@ struct Classification {
     Text PROMPT;
 
     /// The sort key.
-    std::pair<int, Text> LLAVE() const { return {CNS, cut(CLASIFICA, 20)}; }
+    auto LLAVE() const { return std::tie(CNS, CLASIFICA); }
 };
 
 /// A row of the list of chosen periods, which is kept in the order of `key`.

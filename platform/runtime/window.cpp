@@ -200,6 +200,11 @@ Row Row::enabledWhen(const Condition& condition) const {
     });
 }
 
+Row operator+(Row left, const Row& right) {
+    left.controls.insert(left.controls.end(), right.controls.begin(), right.controls.end());
+    return left;
+}
+
 Row buttonBar(std::initializer_list<Control> buttons) {
     Row row{buttons};
     for (Control& control : row.controls) control.view.inButtonBar = true;

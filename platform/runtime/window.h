@@ -76,6 +76,7 @@ Control custom(ControlKind kind, Text name, Field field);
 
 /// Controls that stand side by side. A leading prompt lines up with those of the other rows.
 struct Row {
+    Row(Control only) : controls{std::move(only)} {}
     Row(std::initializer_list<Control> all) : controls{all} {}
 
     Row shownWhen(const Condition& condition) const;
@@ -83,6 +84,8 @@ struct Row {
 
     std::vector<Control> controls;
 };
+
+Row operator+(Row left, const Row& right);
 
 Row buttonBar(std::initializer_list<Control> buttons);
 

@@ -1,0 +1,232 @@
+#include "runtime/band_engine.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace plov {
+namespace {
+
+constexpr int margin = 350;
+constexpr Box logoBox{margin, margin, 900, 480};
+
+/// Rather than shrink its type below this, an upright sheet is turned.
+constexpr double leastUprightScale = 0.85;
+
+Table tableOf(const Body& body) {
+    return {body.columns, body.moreRows, body.spans, body.ruled};
+}
+
+Extent areaOf(Paper paper) {
+    return {margin, paper.width - margin};
+}
+
+Layout turnedIfNeeded(Layout layout) {
+    Paper& paper = layout.paper;
+    if (paper.width < paper.height &&
+        (layout.landscape || Grid{tableOf(layout.body), areaOf(paper), layout.font}.scale() < leastUprightScale))
+        std::swap(paper.width, paper.height);
+    return layout;
+}
+
+bool isEmpty(const Block& block) {
+    return block.height == 0 && !block.fillsPage;
+}
+
+} // namespace
+
+BandEngine::BandEngine(Layout layout, std::function<void(const Page&)> deliver)
+    : layout_{turnedIfNeeded(std::move(layout))}, deliver_{std::move(deliver)}, area_{areaOf(layout_.paper)},
+      grid_{tableOf(layout_.body), area_, layout_.font} {
+    Body& body = layout_.body;
+    body.detail = body.detail.empty() ? grid_.detail() : grid_.placed(body.detail);
+    collectSums(body.pageFooter = grid_.placed(body.pageFooter));
+    for (const Group& group : body.groups) {
+        levels_.push_back({{group.on, grid_.placed(group.header), grid_.placed(group.footer), group.pageAfter}});
+        collectSums(levels_.back().group.footer);
+    }
+    placed_ = unplaced_ = Sums(summed_.size());
+}
+
+void BandEngine::collectSums(const Band& band) {
+    for (const Cell& cell : band)
+        if (cell.kind == Cell::Kind::Sum || cell.kind == Cell::Kind::Ratio)
+            for (const Source& source : {cell.source, cell.divisor})
+                if (source && std::ranges::find(summed_, source) == summed_.end()) summed_.push_back(source);
+}
+
+void BandEngine::print(Line line) {
+    enterGroups(line);
+    addToTotals(*line);
+    if (layout_.body.hiddenDetail) return;
+    Block block = set(grid_, layout_.body.detail, *line, {});
+    block.ruled = layout_.body.ruled;
+    place(std::move(block));
+}
+
+void BandEngine::print(Line line, const Band& band) {
+    enterGroups(line);
+    addToTotals(*line);
+    place(set(grid_, grid_.placed(band), *line, {}));
+}
+
+void BandEngine::caption(Line line, const Band& band) {
+    enterGroups(line);
+    waiting_.push_back(set(grid_, grid_.placed(band), *line, {}, {.bold = true}));
+}
+
+void BandEngine::beginTable(const Band& title, const Table& table) {
+    closeGroups(0);
+    endRules();
+    table_.emplace(table, area_, layout_.font);
+    tableStarted_ = false;
+    waiting_.push_back({.height = grid_.lineHeight()});
+    waiting_.push_back(set(*table_, table_->placed(title), *last_, placed_, {.bold = true}));
+    waiting_.push_back(table_->headings());
+}
+
+void BandEngine::printInTable(const PrintLine& line) {
+    Block block = set(table_.value(), table_->detail(), line, {});
+    block.ruled = true;
+    place(std::move(block));
+    tableStarted_ = true;
+}
+
+void BandEngine::finish() {
+    closeGroups(0);
+    // The heading of an empty table still prints, unless it would be all that the report has.
+    if (page_ && !waiting_.empty()) place({.height = 1});
+    if (page_) endPage();
+}
+
+void BandEngine::enterGroups(const Line& line) {
+    std::size_t level = 0;
+    const auto keyOf = [&](const Level& each) { return each.group.on ? each.group.on(*line) : Value{}; };
+    while (groupsOpen_ && level < levels_.size() && levels_[level].key == keyOf(levels_[level])) ++level;
+    closeGroups(level);
+
+    last_ = line;
+    groupsOpen_ = true;
+    for (; level < levels_.size(); ++level) {
+        Level& each = levels_[level];
+        each.key = keyOf(each);
+        each.sums.assign(summed_.size(), 0);
+        Block header = set(grid_, each.group.header, *line, {}, {.bold = true});
+        if (!isEmpty(header)) waiting_.push_back(std::move(header));
+    }
+}
+
+void BandEngine::closeGroups(std::size_t fromLevel) {
+    if (!groupsOpen_) return;
+    // A page break waits for all the footers that close together, so that an outer total stays with its group.
+    bool breakAfter = false;
+    for (std::size_t level = levels_.size(); level-- > fromLevel;) {
+        const Level& each = levels_[level];
+        const bool isDetail = layout_.body.hiddenDetail && level + 1 == levels_.size();
+        Block footer = set(grid_, each.group.footer, *last_, each.sums, {!isDetail, !isDetail});
+        footer.ruled = layout_.body.ruled;
+        if (!isDetail && !isEmpty(footer) && footer.ruled) footer.rules.push_back({{area_.left, 0, area_.width(), 0}});
+        const bool spaced = !isDetail && !isEmpty(footer);
+        place(std::move(footer));
+        if (spaced) {
+            endRules();
+            y_ += grid_.lineHeight() / 2;
+        }
+        breakAfter = breakAfter || each.group.pageAfter;
+    }
+    pageBreak_ = pageBreak_ || breakAfter;
+    if (fromLevel == 0 && !levels_.empty()) groupsOpen_ = false;
+}
+
+void BandEngine::addToTotals(const PrintLine& line) {
+    for (std::size_t at = 0; at < summed_.size(); ++at) {
+        const Decimal amount = summed_[at](line).number();
+        unplaced_[at] += amount;
+        for (Level& level : levels_) level.sums[at] += amount;
+    }
+}
+
+Block BandEngine::set(const Grid& grid, const Band& band, const PrintLine& line, const Sums& sums,
+                      Grid::Style style) const {
+    const auto sumOf = [&](const Source& source) {
+        return sums.at(static_cast<std::size_t>(std::ranges::find(summed_, source) - summed_.begin()));
+    };
+    const auto textOf = [&](const Cell& cell) {
+        switch (cell.kind) {
+        case Cell::Kind::Field:
+        case Cell::Kind::OfColumn: return cell.picture.show(cell.source(line));
+        case Cell::Kind::Sum: return cell.picture.show(sumOf(cell.source));
+        case Cell::Kind::Ratio: return cell.picture.show(sumOf(cell.source) / sumOf(cell.divisor));
+        case Cell::Kind::PageNumber: return cell.picture.show(pageNumber_);
+        default: return trimRight(cell.text);
+        }
+    };
+    return grid.set(band, textOf, style);
+}
+
+void BandEngine::place(Block block) {
+    if (isEmpty(block)) return;
+    int height = block.height;
+    for (const Block& header : waiting_) height += header.height;
+    if (page_ && (pageBreak_ || block.fillsPage || y_ + height > bottom_)) endPage();
+    if (!page_) startPage();
+
+    pageBreak_ = block.fillsPage;
+    for (Block& header : std::exchange(waiting_, {})) put(std::move(header));
+    put(std::move(block));
+    lastOnPage_ = last_;
+    for (std::size_t at = 0; at < placed_.size(); ++at) placed_[at] += std::exchange(unplaced_[at], 0);
+}
+
+void BandEngine::put(Block block) {
+    if (!block.ruled)
+        endRules();
+    else if (!rulesFrom_)
+        rulesFrom_ = y_;
+    const int top = block.fillsPage ? 0 : y_;
+    for (TextMark& mark : block.texts) page_->texts.emplace_back(std::move(mark)).box.y += top;
+    for (const RuleMark& mark : block.rules) page_->rules.emplace_back(mark).box.y += top;
+    y_ += block.height;
+}
+
+void BandEngine::endRules() {
+    if (!rulesFrom_) return;
+    const std::vector<int> edges = (table_ ? *table_ : grid_).columnEdges();
+    for (const int x : edges) page_->rules.push_back({{x, *rulesFrom_, 0, y_ - *rulesFrom_}});
+    if (!edges.empty()) page_->rules.push_back({{area_.left, y_, area_.width(), 0}});
+    rulesFrom_.reset();
+}
+
+void BandEngine::startPage() {
+    const Font& font = layout_.font;
+    page_ = Page{layout_.paper, font.typeface, font.colour, font.italic};
+    ++pageNumber_;
+    y_ = margin;
+
+    const Text logo = layout_.logo ? layout_.logo(*last_).text() : Text{};
+    if (!logo.empty()) page_->images.push_back({logoBox, logo});
+    const Extent besideLogo{area_.left + (logo.empty() ? 0 : logoBox.width + 100), area_.right};
+    put(set(Grid{{}, besideLogo, font}, layout_.masthead, *last_, placed_));
+    if (!logo.empty()) y_ = std::max(y_, logoBox.y + logoBox.height);
+    y_ += grid_.lineHeight() / 3;
+    put(set(Grid{{}, area_, font}, layout_.notes, *last_, placed_));
+    y_ += grid_.lineHeight() / 3;
+    if (!table_ || tableStarted_) put((table_ ? *table_ : grid_).headings());
+
+    // One spare line, in case the footer's label needs it once the totals are known.
+    const int footer = set(grid_, layout_.body.pageFooter, *last_, placed_, {.bold = true}).height;
+    bottom_ = layout_.paper.height - margin - (layout_.body.pageFooter.empty() ? 0 : footer + 2 * grid_.lineHeight());
+}
+
+void BandEngine::endPage() {
+    endRules();
+    Block footer = set(grid_, layout_.body.pageFooter, *lastOnPage_, placed_, {.bold = true});
+    if (!isEmpty(footer)) {
+        y_ = layout_.paper.height - margin - footer.height;
+        footer.rules.push_back({{area_.left, -grid_.lineHeight() / 6, area_.width(), 0}});
+        put(std::move(footer));
+    }
+    deliver_(*page_);
+    page_.reset();
+}
+
+} // namespace plov

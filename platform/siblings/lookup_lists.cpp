@@ -1,0 +1,66 @@
+#include "siblings/lookups.h"
+
+namespace plov {
+namespace {
+
+using Scopes = std::vector<LookupList::Scope>;
+
+LookupList codeList(Text title, Text table, const Text& code, Text description = "DESCRIPCION") {
+    return {std::move(title), std::move(table), code, {{code, "Código"}, {std::move(description), "Descripción"}}};
+}
+
+LookupList scoped(LookupList list, Scopes (*scope)(const Context&)) {
+    list.scope = scope;
+    return list;
+}
+
+} // namespace
+
+const LookupList COMUN::BRWCCF = codeList("Cajas de Compensación", "CCF", "CDG_CCF");
+const LookupList COMUN::BRWOFI = codeList("Oficios", "OFI", "OFICIO");
+const LookupList COMUN::BRWREL = codeList("Relaciones Laborales", "REL", "REL_LABORAL");
+const LookupList COMUN::BRWRSI = codeList("Relaciones Sindicales", "RSI", "REL_SINDICAL");
+
+const LookupList GAL::BRWAGC = codeList("Agrupaciones de Conceptos", "AGC", "AGRUPACION");
+const LookupList GAL::SLCCPT = codeList("Conceptos", "CPT", "CONCEPTO");
+const LookupList GAL::SLCLGJCOL = codeList("Informes Columnarios", "LGJ", "INFORME", "TITULO");
+const LookupList GAL::SLCEMP{"Empleados",
+                             "EMP",
+                             "EMPLEADO",
+                             {{"EMPLEADO", "Código"},
+                              {"APELLIDO", "Apellidos"},
+                              {"NOMBRE", "Nombres"},
+                              {"DOCTO_IDENT", "Documento"},
+                              {"ESTADO", "Estado"}}};
+
+const LookupList HOS::BRWHOR = codeList("Horarios", "HOR", "HORARIO");
+const LookupList HOS::BRWTUR = codeList("Turnos", "TUR", "TURNO");
+
+const LookupList RUF::BRWCTB = codeList("Tipos de Contrato", "CTB", "TP_CONTR");
+
+const LookupList NOM::SLCNOM{
+    "Nóminas", "NOM", "TIPO_NOM", {{"TIPO_NOM", "Tipo"}, {"CLASE_NOM", "Clase"}, {"DESCRIPCION", "Descripción"}}};
+const LookupList NOM::SLCCPRN{
+    "Periodos",
+    "CPR",
+    "PERIODO",
+    {{"ANO", "Año"},
+     {"MES", "Mes"},
+     {"PERIODO", "Periodo"},
+     {"F_INI", "Inicial"},
+     {"F_FIN", "Final"},
+     {"DESCRIPCION", "Descripción"},
+     {"TIPO_NOM", "Tipo"},
+     {"CLASE_NOM", "Clase"}},
+    [](const Context& run) {
+        return Scopes{{"TIPO_NOM", run.GLO.TIPO_NOM, true}, {"CLASE_NOM", run.GLO.CLASE_NOM, true}};
+    }};
+
+const LookupList WOBEL::BRWDTX = scoped(codeList("Estructura Administrativa", "DTX", "CODIGO"), [](const Context& run) {
+    return Scopes{{"INDICE", run.DTR.INDICE}, {"COMPANIA", run.GLO.CIAUSR}};
+});
+const LookupList WOBEL::BRWDTS = scoped(codeList("Estructura Administrativa", "DTS", "CODIGO"), [](const Context& run) {
+    return Scopes{{"INDICE", run.DTR.INDICE}};
+});
+
+} // namespace plov

@@ -1,0 +1,79 @@
+#include "siblings/briso.h"
+
+#include <unordered_set>
+
+namespace plov::BRISO {
+namespace {
+
+class Restrictions {
+public:
+    explicit Restrictions(Context& run) {
+        KAVEL::FSV buffer;
+        for (const auto& FSV :
+             run.read(buffer, {"SELECT * FROM FSV WHERE USUARIO = $1 ORDER BY FILA", {run.ZUL.USUARIO}}))
+            if (!isBlank(FSV.FILTRO)) appendTo(byTable_[upper(trim(FSV.TABLA))], " AND ", '(' + FSV.FILTRO + ')');
+    }
+
+    const Text& on(const Text& table) { return byTable_[table]; }
+
+    /// The statement that lists `column` of the rows which the user may see; blank when that is all of them.
+    Text permitted(const Text& table, const Text& column) {
+        if (on(table).empty()) return {};
+        return "SELECT " + table + '.' + column + " FROM " + table + " WHERE " + on(table);
+    }
+
+private:
+    std::unordered_map<Text, Text> byTable_;
+};
+
+class PermittedCodes {
+public:
+    PermittedCodes(Context& run, const Text& table, const Text& column) {
+        const Text sql = run.cached<Restrictions>().permitted(table, column);
+        if (sql.empty()) return;
+        codes_.emplace();
+        for (Result rows = run.read({sql}, table); rows.next();) codes_->insert(rows.text(0));
+    }
+
+    bool contains(const Text& code) const { return !codes_ || codes_->contains(code); }
+
+private:
+    std::optional<std::unordered_set<Text>> codes_;
+};
+
+struct PermittedMovement {
+    explicit PermittedMovement(Context& run) : employees{run, "EMP", "EMPLEADO"}, concepts{run, "CPT", "CONCEPTO"} {}
+
+    PermittedCodes employees, concepts;
+};
+
+} // namespace
+
+Text O_VERSELFSV(Context& run, const Text& table) {
+    auto& restrictions = run.cached<Restrictions>();
+    Text condition = restrictions.on(table);
+    const auto has = [&](const char* column) { return KAVEL::findColumn(table + '.' + column).has_value(); };
+    const auto among = [&](const char* column, const Text& permitted) {
+        return permitted.empty() ? Text{} : table + '.' + column + " IN (" + permitted + ')';
+    };
+
+    const Text employees = restrictions.permitted("EMP", "EMPLEADO");
+    if (table == "EMP") return condition;
+    if (has("EMPLEADO")) {
+        appendTo(condition, " AND ", among("EMPLEADO", employees));
+        if (has("CONCEPTO") && has("HORAS"))
+            appendTo(condition, " AND ", among("CONCEPTO", restrictions.permitted("CPT", "CONCEPTO")));
+    } else if (has("DOCTO_IDENT")) {
+        appendTo(condition, " AND ", among("DOCTO_IDENT", restrictions.permitted("EMP", "DOCTO_IDENT")));
+    } else if (has("CODIGOENTIDAD")) {
+        appendTo(condition, " AND ", among("CODIGOENTIDAD", employees));
+    }
+    return condition;
+}
+
+bool O_VERSELFSV(Context& run, const Text& employee, const Text& conceptCode) {
+    const auto& permitted = run.cached<PermittedMovement>();
+    return permitted.employees.contains(employee) && permitted.concepts.contains(conceptCode);
+}
+
+} // namespace plov::BRISO

@@ -1,0 +1,60 @@
+#include "siblings/briso.h"
+
+namespace plov::BRISO {
+namespace {
+
+/// A whole reference table, by a key that `keyOf` makes of each row.
+template <KAVEL::Record R, Text (*keyOf)(const R&)>
+class Index {
+public:
+    explicit Index(Context& run) {
+        R buffer;
+        const Text sql = "SELECT * FROM " + R::table().name + " ORDER BY " + join(R::table().fixedOrder(), ", ");
+        for (const R& row : run.read(buffer, {sql})) rows_.emplace(keyOf(row), row);
+    }
+
+    const R* find(const Text& key) const {
+        const auto found = rows_.find(key);
+        return found == rows_.end() ? nullptr : &found->second;
+    }
+
+private:
+    std::unordered_map<Text, R> rows_;
+};
+
+Text variableKey(const KAVEL::VSV& VSV) {
+    return upper(VSV.IDVARIABLE);
+}
+
+Text conceptVariableKey(const KAVEL::VCP& VCP) {
+    return VCP.CONCEPTO + '\n' + upper(VCP.IDVARIABLE);
+}
+
+Text dimensionKey(const KAVEL::DTR& DTR) {
+    return upper(DTR.INDICE);
+}
+
+} // namespace
+
+Text FNSQLFMT(const Value& value) {
+    return '\'' + (value.isDate() ? value.date().iso() : replaceAll(trimRight(value.text()), "'", "''")) + '\'';
+}
+
+Text LEERVSV(Context& run, TextView identifier, const Text& fallback) {
+    const auto* VSV = run.cached<Index<KAVEL::VSV, variableKey>>().find(upper(identifier));
+    return VSV == nullptr || isBlank(VSV->DATO) ? fallback : VSV->DATO;
+}
+
+Text VARCPTGEN(Context& run, const Text& conceptCode, TextView variable) {
+    const auto* VCP = run.cached<Index<KAVEL::VCP, conceptVariableKey>>().find(conceptCode + '\n' + upper(variable));
+    return VCP == nullptr ? Text{} : trim(VCP->DATO);
+}
+
+Text VERDTR(Context& run, TextView kind) {
+    const auto* DTR = run.cached<Index<KAVEL::DTR, dimensionKey>>().find(upper(trim(kind)));
+    if (DTR == nullptr) return {};
+    run.DTR = *DTR;
+    return isBlank(DTR->NOMBRE) ? DTR->INDICE : DTR->NOMBRE;
+}
+
+} // namespace plov::BRISO
