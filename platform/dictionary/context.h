@@ -38,6 +38,7 @@ public:
     Request GLOBALREQUEST = Request::None;
     Response GLOBALRESPONSE = Response::None;
     std::map<Text, BreakSummary> QRS; ///< by break value
+    std::size_t QCL_POSITION = 0;     ///< the row of GLO.QCL in hand, from 0
     ProcessLog RRU;
 
     /// Called for every row read. A report sets it, so that its progress window stays alive and can cancel.

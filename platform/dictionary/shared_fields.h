@@ -13,7 +13,6 @@ struct Classification {
     Text CLASIFICA; ///< the kind: "Area", "Depto", ...
     Text DESDE, HASTA;
     Text CAMPO; ///< "EMP.Area"; the payroll names two columns, joined by ","
-    bool IND_CIA = false;
     Text PROMPT;
 
     /// The sort key.

@@ -18,12 +18,24 @@ Text VARCPTGEN(Context& run, const Text& conceptCode, TextView variable);
 /// the user may not see is hidden in every table, and so is a concept in the movement tables.
 Text O_VERSELFSV(Context& run, const Text& table);
 
+/// Only that part of it which hides employees.
+Text employeeRestriction(Context& run, const Text& table);
+
 /// Whether the user may see movement of that employee and concept.
 bool O_VERSELFSV(Context& run, const Text& employee, const Text& conceptCode);
 
 /// The name of the structure dimension `kind` (in any letter case), with its definition left in `run.DTR`; blank when
 /// the kind is no dimension.
 Text VERDTR(Context& run, TextView kind);
+
+/// A value of a structure dimension. The last three are those of a company, and may be blank.
+struct StructureValue {
+    Text DESCRIPCION, EMPRESA, NIT, LOGO;
+};
+
+/// From DTX for `company` when the dimension keeps its values by company, else from DTS; blank when the code has no
+/// row, and none when the kind is no dimension.
+std::optional<StructureValue> structureValue(Context& run, TextView kind, const Text& code, const Text& company);
 
 /// An employee's salary rows, oldest first. Valid until the next call.
 const std::vector<KAVEL::HSL>& salaryHistory(Context& run, const Text& employee);

@@ -3,6 +3,7 @@
 namespace plov {
 namespace {
 
+using enum LookupList::Scope::Match;
 using Scopes = std::vector<LookupList::Scope>;
 
 LookupList codeList(Text title, Text table, const Text& code, Text description = "DESCRIPCION") {
@@ -53,14 +54,14 @@ const LookupList NOM::SLCCPRN{
      {"TIPO_NOM", "Tipo"},
      {"CLASE_NOM", "Clase"}},
     [](const Context& run) {
-        return Scopes{{"TIPO_NOM", run.GLO.TIPO_NOM, true}, {"CLASE_NOM", run.GLO.CLASE_NOM, true}};
+        return Scopes{{"TIPO_NOM", run.GLO.TIPO_NOM, UnlessBlank}, {"CLASE_NOM", run.GLO.CLASE_NOM, UnlessBlank}};
     }};
 
 const LookupList WOBEL::BRWDTX = scoped(codeList("Estructura Administrativa", "DTX", "CODIGO"), [](const Context& run) {
-    return Scopes{{"INDICE", run.DTR.INDICE}, {"COMPANIA", run.GLO.CIAUSR}};
+    return Scopes{{"INDICE", run.DTR.INDICE, InAnyCase}, {"COMPANIA", run.GLO.CIAUSR}};
 });
 const LookupList WOBEL::BRWDTS = scoped(codeList("Estructura Administrativa", "DTS", "CODIGO"), [](const Context& run) {
-    return Scopes{{"INDICE", run.DTR.INDICE}};
+    return Scopes{{"INDICE", run.DTR.INDICE, InAnyCase}};
 });
 
 } // namespace plov

@@ -13,11 +13,17 @@ const KAVEL::Table& tableOf(const LookupList& list) {
     return *KAVEL::findTable(list.table);
 }
 
+Text conditionOf(const LookupList::Scope& scope) {
+    if (scope.match == LookupList::Scope::UnlessBlank && isBlank(scope.value)) return {};
+    if (scope.match == LookupList::Scope::InAnyCase)
+        return "UPPER(" + scope.column + ") = UPPER(" + FNSQLFMT(scope.value) + ')';
+    return scope.column + " = " + FNSQLFMT(scope.value);
+}
+
 /// The statement over the rows that the list offers to this user.
 Statement offered(Context& run, const LookupList& list, const Text& columns, Text condition = {}) {
     if (list.scope)
-        for (const auto& [column, value, optional] : list.scope(run))
-            if (!optional || !isBlank(value)) appendTo(condition, " AND ", column + " = " + FNSQLFMT(value));
+        for (const auto& scope : list.scope(run)) appendTo(condition, " AND ", conditionOf(scope));
     appendTo(condition, " AND ", BRISO::O_VERSELFSV(run, list.table));
     return {"SELECT " + columns + " FROM " + list.table + (condition.empty() ? "" : " WHERE " + condition) +
             " ORDER BY " + join(tableOf(list).fixedOrder(), ", ")};

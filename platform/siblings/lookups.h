@@ -10,11 +10,11 @@ struct LookupList {
         Text column, heading;
     };
 
-    /// A column that must hold a given value. A blank value of an optional one narrows nothing.
+    /// A column that must hold a given value.
     struct Scope {
         Text column;
         Text value;
-        bool optional = false;
+        enum Match { Exactly, InAnyCase, UnlessBlank } match = Exactly;
     };
 
     Text title;

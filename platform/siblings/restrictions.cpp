@@ -47,27 +47,31 @@ struct PermittedMovement {
     PermittedCodes employees, concepts;
 };
 
+bool has(const Text& table, const char* column) {
+    return KAVEL::findColumn(table + '.' + column).has_value();
+}
+
+Text among(const Text& table, const char* column, const Text& permitted) {
+    return permitted.empty() ? Text{} : table + '.' + column + " IN (" + permitted + ')';
+}
+
 } // namespace
+
+Text employeeRestriction(Context& run, const Text& table) {
+    auto& restrictions = run.cached<Restrictions>();
+    if (table == "EMP") return restrictions.on("EMP");
+    for (const auto& [column, ofEmployee] :
+         {std::pair{"EMPLEADO", "EMPLEADO"}, {"DOCTO_IDENT", "DOCTO_IDENT"}, {"CODIGOENTIDAD", "EMPLEADO"}})
+        if (has(table, column)) return among(table, column, restrictions.permitted("EMP", ofEmployee));
+    return {};
+}
 
 Text O_VERSELFSV(Context& run, const Text& table) {
     auto& restrictions = run.cached<Restrictions>();
-    Text condition = restrictions.on(table);
-    const auto has = [&](const char* column) { return KAVEL::findColumn(table + '.' + column).has_value(); };
-    const auto among = [&](const char* column, const Text& permitted) {
-        return permitted.empty() ? Text{} : table + '.' + column + " IN (" + permitted + ')';
-    };
-
-    const Text employees = restrictions.permitted("EMP", "EMPLEADO");
-    if (table == "EMP") return condition;
-    if (has("EMPLEADO")) {
-        appendTo(condition, " AND ", among("EMPLEADO", employees));
-        if (has("CONCEPTO") && has("HORAS"))
-            appendTo(condition, " AND ", among("CONCEPTO", restrictions.permitted("CPT", "CONCEPTO")));
-    } else if (has("DOCTO_IDENT")) {
-        appendTo(condition, " AND ", among("DOCTO_IDENT", restrictions.permitted("EMP", "DOCTO_IDENT")));
-    } else if (has("CODIGOENTIDAD")) {
-        appendTo(condition, " AND ", among("CODIGOENTIDAD", employees));
-    }
+    Text condition = employeeRestriction(run, table);
+    if (table != "EMP") appendTo(condition, " AND ", restrictions.on(table));
+    if (has(table, "CONCEPTO") && has(table, "HORAS"))
+        appendTo(condition, " AND ", among(table, "CONCEPTO", restrictions.permitted("CPT", "CONCEPTO")));
     return condition;
 }
 

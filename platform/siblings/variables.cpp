@@ -34,6 +34,19 @@ Text dimensionKey(const KAVEL::DTR& DTR) {
     return upper(DTR.INDICE);
 }
 
+Text sharedValueKey(const KAVEL::DTS& DTS) {
+    return upper(DTS.INDICE) + '\n' + DTS.CODIGO;
+}
+
+Text companyValueKey(const KAVEL::DTX& DTX) {
+    return upper(DTX.INDICE) + '\n' + DTX.CODIGO + '\n' + DTX.COMPANIA;
+}
+
+template <class R>
+StructureValue valueOf(const R* row) {
+    return row == nullptr ? StructureValue{} : StructureValue{row->DESCRIPCION, row->EMPRESA, row->NIT, row->LOGO};
+}
+
 } // namespace
 
 Text FNSQLFMT(const Value& value) {
@@ -55,6 +68,13 @@ Text VERDTR(Context& run, TextView kind) {
     if (DTR == nullptr) return {};
     run.DTR = *DTR;
     return isBlank(DTR->NOMBRE) ? DTR->INDICE : DTR->NOMBRE;
+}
+
+std::optional<StructureValue> structureValue(Context& run, TextView kind, const Text& code, const Text& company) {
+    if (VERDTR(run, kind).empty()) return std::nullopt;
+    const Text key = upper(run.DTR.INDICE) + '\n' + code;
+    if (run.DTR.IND_CIA == 0) return valueOf(run.cached<Index<KAVEL::DTS, sharedValueKey>>().find(key));
+    return valueOf(run.cached<Index<KAVEL::DTX, companyValueKey>>().find(key + '\n' + company));
 }
 
 } // namespace plov::BRISO

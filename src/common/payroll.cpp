@@ -1,0 +1,33 @@
+#include "common/payroll.h"
+
+#include "siblings/briso.h"
+
+namespace plov {
+
+Text fullName(const KAVEL::EMP& EMP, std::size_t width) {
+    return cut(EMP.APELLIDO + ' ' + EMP.NOMBRE, width);
+}
+
+double hourlySalary(const KAVEL::HSL& HSL, const KAVEL::TNM& TNM) {
+    return quotient(HSL.SALARIO, TNM.DIAS_P * TNM.HRS_DIA);
+}
+
+IntegralRule integralRule(Context& run) {
+    const Text letter = upper(cut(BRISO::LEERVSV(run, "HSL:TIPO_INTEGRAL", "N"), 1));
+    if (letter == "S") return IntegralRule::Subtract;
+    if (letter == "D") return IntegralRule::Divide;
+    return letter == "I" ? IntegralRule::Inverse : IntegralRule::None;
+}
+
+double integralSalary(double amount, double FACT_PREST, IntegralRule rule) {
+    if (FACT_PREST <= 0) return amount;
+    switch (rule) {
+    case IntegralRule::Subtract: return amount * (1 - FACT_PREST / 100);
+    case IntegralRule::Divide: return amount / (1 + FACT_PREST / 100);
+    case IntegralRule::Inverse: return quotient(amount, 1 - FACT_PREST / 100);
+    case IntegralRule::None: break;
+    }
+    return amount;
+}
+
+} // namespace plov

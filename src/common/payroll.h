@@ -1,0 +1,21 @@
+// Payroll rules that reports of several kinds share.
+#pragma once
+
+#include "dictionary/context.h"
+
+namespace plov {
+
+/// Surname, a blank and given names, cut to `width`.
+Text fullName(const KAVEL::EMP& EMP, std::size_t width = 35);
+
+/// The salary for one hour.
+double hourlySalary(const KAVEL::HSL& HSL, const KAVEL::TNM& TNM);
+
+/// How the benefit factor is taken out of an integral salary: the system variable 'HSL:TIPO_INTEGRAL'.
+enum class IntegralRule { None, Subtract, Divide, Inverse };
+IntegralRule integralRule(Context& run);
+
+/// An amount of a salary whose benefit percentage is `FACT_PREST`; unchanged unless that is above 0.
+double integralSalary(double amount, double FACT_PREST, IntegralRule rule);
+
+} // namespace plov

@@ -1,0 +1,82 @@
+#include "common/query.h"
+
+#include <algorithm>
+#include <set>
+
+namespace plov {
+namespace {
+
+bool joinsEmployees(const Text& from) {
+    const std::vector<Text> words = split(upper(replaceAll(from, ",", " ")), ' ');
+    return std::ranges::find(words, "EMP") != words.end();
+}
+
+/// The same order on both databases, in which no date comes before every date.
+Text orderClause(const std::vector<Text>& terms) {
+    Text clause;
+    std::set<Text> used;
+    const auto add = [&](const Text& term) {
+        const bool descending = upper(term).ends_with(" DESC");
+        const Text name = upper(term.substr(0, term.find(' ')));
+        const auto found = KAVEL::findColumn(name);
+        if (found && !used.insert(name).second) return;
+        appendTo(clause, ",", term);
+        if (found && found->column.type == KAVEL::ColumnType::Day)
+            clause += descending ? " NULLS LAST" : " NULLS FIRST";
+    };
+    for (const Text& term : terms) {
+        add(trim(term));
+        if (!sameIgnoringCase(trim(term), "EMP.APELLIDO")) continue;
+        add("EMP.NOMBRE");
+        add("EMP.EMPLEADO");
+    }
+    return clause;
+}
+
+} // namespace
+
+Text sqlOf(Context& run, const Text& table, const Query& query) {
+    const KAVEL::Table* known = KAVEL::findTable(table);
+    if (known == nullptr) throw Failure{"La tabla " + table + " no existe"};
+
+    Text condition;
+    for (const Text& each : query.where)
+        if (!isBlank(each)) appendTo(condition, " AND ", '(' + trim(each) + ')');
+    appendTo(condition, " AND ",
+             query.restriction == Restriction::OfTable ? BRISO::O_VERSELFSV(run, known->name)
+                                                       : BRISO::employeeRestriction(run, known->name));
+    // Two employees may share an identity document, and only one of them be hidden.
+    if (known->column("EMPLEADO") == nullptr && joinsEmployees(query.from))
+        appendTo(condition, " AND ", BRISO::employeeRestriction(run, "EMP"));
+
+    std::vector<Text> order = split(query.order, ',');
+    const bool summarises =
+        !query.groupBy.empty() || upper(query.columns).starts_with("DISTINCT") || query.columns.find('(') != Text::npos;
+    if (!summarises) std::ranges::move(known->fixedOrder(), std::back_inserter(order));
+
+    Text sql = "SELECT " + (query.columns.empty() ? known->name + ".*" : query.columns);
+    sql += " FROM " + (query.from.empty() ? known->name : query.from);
+    appendTo(sql, " WHERE ", condition);
+    appendTo(sql, " GROUP BY ", query.groupBy);
+    appendTo(sql, " ORDER BY ", orderClause(order));
+    return sql;
+}
+
+Result select(Context& run, const Text& table, const Query& query) {
+    return run.read({.sql = sqlOf(run, table, query), .stop = query.stop}, table);
+}
+
+Text joinedToEmployee(const Text& table) {
+    return table + " JOIN EMP ON " + table + ".EMPLEADO = EMP.EMPLEADO";
+}
+
+Text equals(const Text& column, const Value& value) {
+    return column + " = " + FNSQLFMT(value);
+}
+
+Text between(const Text& columns, const Value& from, const Value& to) {
+    const Text joined = columns.find(',') == Text::npos ? columns : '(' + replaceAll(columns, ",", " || ") + ')';
+    return joined + " >= " + FNSQLFMT(from) + " AND " + joined + " <= " + FNSQLFMT(to);
+}
+
+} // namespace plov

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "dictionary/context.h"
+
+namespace plov {
+
+/// Opens a file with its associated program, and explains a failure.
+void ShellOpen(Context& run, const Path& file);
+
+/// "Para el proceso de <name><today>", the first line of most process logs.
+Text processLine(const Context& run, const Text& name);
+
+/// Starts the process log anew with `firstLine` and the user's line, runs `work`, and opens the log if that added to
+/// it.
+void withProcessLog(Context& run, const Text& firstLine, const std::function<void()>& work);
+
+} // namespace plov

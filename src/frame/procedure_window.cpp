@@ -1,0 +1,175 @@
+#include "frame/procedure_window.h"
+
+#include "common/query.h"
+#include "siblings/tornis.h"
+
+#include <utility>
+
+namespace plov {
+namespace {
+
+void call(const Handler& handler) {
+    if (handler) handler();
+}
+
+/// Months and period numbers are stored with two digits, and a clerk types "3".
+void zeroFill(Text& number) {
+    if (number.size() == 1 && toInt(number) > 0) number.insert(0, 1, '0');
+}
+
+/// The payroll on screen or, failing that, the only one of its type.
+bool fetchTypedPayroll(Context& run) {
+    if (run.fetch(run.NOM, run.GLO.TIPO_NOM, run.GLO.CLASE_NOM)) return true;
+    auto payrolls = select(run, run.NOM, {.where = {equals("NOM.TIPO_NOM", run.GLO.TIPO_NOM)}});
+    return payrolls.next() && !payrolls.next();
+}
+
+} // namespace
+
+ProcedureWindow::ProcedureWindow(Context& context, WindowProfile profile)
+    : Window{context.desktop, profile.title}, run{context}, GLO{context.GLO}, profile_{std::move(profile)} {}
+
+void ProcedureWindow::Run() {
+    run.desktop.entered(upper(profile_.key));
+    request_ = std::exchange(run.GLOBALREQUEST, Request::None);
+    const Text caller = std::exchange(run.ZUL.PROCESO, profile_.key);
+    Response response = Response::Cancelled;
+    attempt(run.desktop, profile_.key, [&] {
+        run.forget();
+        if (!TORNIS::O_VERIFI(run, profile_.key)) return;
+        RightsSum = int{run.ZUL.A_ADI} + int{run.ZUL.A_MOD} + int{run.ZUL.A_BOR} + int{run.ZUL.A_VERONLY};
+        add(controls());
+        Init();
+        applyControlRights(run, *this, profile_.key, profile_.secured, request_);
+        response = show();
+        Kill();
+    });
+    run.ZUL.PROCESO = caller;
+    run.GLOBALRESPONSE = response;
+}
+
+void ProcedureWindow::TakeEvent(const Event& event) {
+    run.forget();
+    attempt(run.desktop, profile_.key, [&] { Window::TakeEvent(event); });
+}
+
+void ProcedureWindow::TakeKey(TextView key) {
+    if (key == "Alt+F11") showHelp(run, profile_.key);
+    if (key != "Alt+F12") return;
+    const Text question = messageLines("Define Seguridad en PLOV| para el Procedimiento :| ? " + profile_.key);
+    if (confirm(run.desktop, question, "PLOV VERSION " + run.ZUL.CNFOPCION, Icon::Information) &&
+        TORNIS::O_VERIFI(run, "ZUL045"))
+        TORNIS::ZUL045(run, profile_.secured);
+}
+
+std::optional<Request> ProcedureWindow::lookupRequest() const {
+    if (request_ == Request::View) return std::nullopt;
+    return RightsSum == 0 ? Request::View : Request::Select;
+}
+
+bool ProcedureWindow::lookUp(const LookupList& list) {
+    const auto request = lookupRequest();
+    return request && chooseRow(run, list, *request);
+}
+
+bool ProcedureWindow::lookUp(const LookupList& list, Text& code) {
+    const auto request = lookupRequest();
+    return request && chooseCode(run, list, code, *request);
+}
+
+Row ProcedureWindow::codeEntry(const Text& name, Picture picture, Text& code, const LookupList& list, Text buttonLabel,
+                               const Handler& after) {
+    const auto typed = [this, name, &code, &list, after] {
+        const bool checked = !isBlank(code) || isRequired(name);
+        if (checked && !fetchCode(run, list, code) && !lookUp(list, code)) return select(name);
+        call(after);
+    };
+    const auto pressed = [this, &code, &list, after] {
+        if (lookUp(list, code)) call(after);
+    };
+    return {entry(name, std::move(picture), code).onAccepted(typed), button(std::move(buttonLabel), "...", pressed)};
+}
+
+Row ProcedureWindow::payrollEntry(Text buttonLabel, const Handler& after) {
+    const auto take = [this, after] {
+        GLO.TIPO_NOM = run.NOM.TIPO_NOM;
+        GLO.CLASE_NOM = run.NOM.CLASE_NOM;
+        call(after);
+    };
+    const auto choose = [this, take] {
+        run.NOM = {.TIPO_NOM = GLO.TIPO_NOM, .CLASE_NOM = GLO.CLASE_NOM};
+        const bool chosen = lookUp(NOM::SLCNOM);
+        if (chosen) take();
+        return chosen;
+    };
+    const auto typed = [this, take, choose] {
+        if (isBlank(GLO.TIPO_NOM) && !isRequired("GLO:TIPO_NOM")) return;
+        if (fetchTypedPayroll(run))
+            take();
+        else if (!choose())
+            select("GLO:TIPO_NOM");
+    };
+    return {entry("GLO:TIPO_NOM", "@s2", GLO.TIPO_NOM).onAccepted(typed), entry("GLO:CLASE_NOM", "@s2", GLO.CLASE_NOM),
+            button(std::move(buttonLabel), "...", choose)};
+}
+
+Row ProcedureWindow::periodEntry(WhichPeriod which, CheckedOn checkedOn, Text buttonLabel, const Handler& after) {
+    const Text suffix = which == WhichPeriod::From ? "_D" : which == WhichPeriod::To ? "_H" : "";
+    const auto [year, month, number] = periodFields(GLO, which);
+    const Text checkedName = (checkedOn == CheckedOn::Year ? "GLO:ANO" : "GLO:PRD") + suffix;
+    const Text* checked = checkedOn == CheckedOn::Year ? &year : &number;
+
+    const auto choose = [this, which, after] {
+        const Period period = periodOf(GLO, which);
+        run.CPR = {.ANO = period.ANO, .MES = period.MES, .PERIODO = period.PERIODO};
+        if (!lookUp(NOM::SLCCPRN)) return false;
+        setPeriod(GLO, which, {run.CPR.ANO, run.CPR.MES, run.CPR.PERIODO});
+        call(after);
+        return true;
+    };
+    const auto typedInto = [=, this](Text& field) {
+        return [=, this, &field] {
+            zeroFill(field);
+            if (&field != checked || (isBlank(field) && !isRequired(checkedName))) return;
+            if (fetchPeriod(run, which))
+                call(after);
+            else if (!choose())
+                select(checkedName);
+        };
+    };
+    return {entry("GLO:ANO" + suffix, "@s4", year).onAccepted(typedInto(year)),
+            entry("GLO:MES" + suffix, "@s2", month).onAccepted(typedInto(month)),
+            entry("GLO:PRD" + suffix, "@s2", number).onAccepted(typedInto(number)),
+            button(std::move(buttonLabel), "...", choose)};
+}
+
+Row ProcedureWindow::dateEntry(const Text& name, Date& date, Text buttonLabel, const Handler& afterPicking) {
+    return {entry(name, "@d6.", date), button(std::move(buttonLabel), "C", [this, &date, afterPicking] {
+                date = TORNIS::O_CALENDAR(run, date);
+                call(afterPicking);
+            })};
+}
+
+void ProcedureWindow::refuse(TextView text, TextView focus, const Text& caption) {
+    run.message(text, caption);
+    select(focus);
+}
+
+void applyControlRights(Context& run, Window& window, const Text& key, const std::vector<Text>& secured,
+                        Request request) {
+    const bool defined = !secured.empty() && TORNIS::LEERSPR(run, key);
+    for (const Text& label : secured) {
+        Control& control = window.control(label);
+        const KAVEL::SCC rights = defined ? TORNIS::LEERSCC(run, key, label) : KAVEL::SCC{};
+        if (rights.SCCNOEJEC == "1")
+            control.lock = upper(rights.SCCVER) == "D" ? Control::Lock::Disabled : Control::Lock::Hidden;
+        else if (rights.SCCNOEJEC == "2" && request == Request::Change && !isBlank(rights.SCCVER))
+            control.lock = Control::Lock::Disabled;
+    }
+}
+
+void showHelp(Context& run, const Text& key) {
+    TORNIS::O_TRAERTF(run, replaceAll(key, ":", "_"));
+}
+
+} // namespace plov

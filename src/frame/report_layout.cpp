@@ -1,0 +1,78 @@
+#include "frame/report_layout.h"
+
+#include "siblings/tornis.h"
+
+namespace plov {
+namespace {
+
+Paper paperOf(const Text& geometry) {
+    constexpr TextView userPaper = "PAPER:USER,";
+    const std::size_t at = geometry.find(userPaper);
+    if (at == Text::npos) return geometry.find("PAPER:LEGAL") == Text::npos ? Paper{} : Paper{8500, 14000};
+    const std::vector<Text> sides = split(split(geometry.substr(at + userPaper.size()), ')').front(), ',');
+    return {toInt(sides.at(0)), toInt(sides.at(1))};
+}
+
+Font fontOf(const UserFields& ZUL) {
+    if (!ZUL.SLCFONT) return {};
+    return {.typeface = ZUL.TYPEFACE,
+            .size = static_cast<float>(ZUL.FONTSIZE),
+            .colour = static_cast<std::uint32_t>(ZUL.FONTCOLOR),
+            .bold = ZUL.FONTSTYLE % UserFields::italicStyle >= 700,
+            .italic = ZUL.FONTSTYLE >= UserFields::italicStyle};
+}
+
+/// That of the line's company break, else the one with which the report started.
+Text ofCompany(const PrintLine& line, Text Company::*field, const Text& otherwise) {
+    const auto* broken = dynamic_cast<const BreakLine*>(&line);
+    return broken != nullptr && broken->company ? (*broken->company).*field : otherwise;
+}
+
+Source logoOf(const Context& run) {
+    return [&run, own = run.ZUL.LOGO](const PrintLine& line) {
+        for (const Text& file : {ofCompany(line, &Company::LOGO, own), Text{"BRENIX.JPG"}})
+            if (fileExists(run.path(file))) return run.path(file).string();
+        return Text{};
+    };
+}
+
+Band mastheadOf(const Context& run, const Text& key, const PageHeader& header) {
+    const GlobalFields& GLO = run.GLO;
+    const Source company = [own = GLO.EMPRESA](const PrintLine& line) {
+        return ofCompany(line, &Company::EMPRESA, own);
+    };
+    return {field("@s100", company).bold(1.25).centered(),
+            (header.countsPages ? Cell{Text{TORNIS::pageCountMark}} : pageNumber("@pPagina <<<#p")).right(),
+            newRow(),
+            header.maker,
+            header.title.bold(1.25).centered(),
+            Cell{"Fecha : " + dateText(GLO.FECHA)}.right(),
+            newRow(),
+            header.reference.empty() ? "Ref - " + key : header.reference,
+            cut(GLO.USUARIO, 12),
+            header.subtitle.bold().centered(),
+            Cell{header.timeLabel}.right(),
+            format(GLO.HORA, "@t4.")};
+}
+
+} // namespace
+
+Layout pageLayoutOf(const Context& run, const Text& key, const ReportLayout& layout) {
+    Layout page{.paper = paperOf(layout.geometry),
+                .landscape = layout.landscape || run.ZUL.LANDSCAPE,
+                .font = fontOf(run.ZUL),
+                .body = layout.body};
+    if (layout.preprinted) return page;
+    page.logo = logoOf(run);
+    page.masthead = mastheadOf(run, key, layout.header);
+    page.notes = layout.header.notes;
+    return page;
+}
+
+Text payrollNote(Context& run) {
+    const GlobalFields& GLO = run.GLO;
+    return concat("Nomina : ", GLO.TIPO_NOM, " ", GLO.CLASE_NOM, " ",
+                  cut(run.find<KAVEL::NOM>(GLO.TIPO_NOM, GLO.CLASE_NOM).DESCRIPCION, 30));
+}
+
+} // namespace plov
