@@ -5,7 +5,7 @@ namespace plov::BRISO {
 namespace {
 
 struct SalaryHistories : ByEmployee<KAVEL::HSL> {
-    explicit SalaryHistories(Context& run) : ByEmployee{run, {.order = "HSL.EMPLEADO, HSL.F_AUMENTO NULLS FIRST"}} {}
+    explicit SalaryHistories(Context& run) : ByEmployee{run, {.order = "HSL.EMPLEADO, HSL.F_AUMENTO"}} {}
 };
 
 template <KAVEL::Record R>

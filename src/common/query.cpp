@@ -11,18 +11,12 @@ bool joinsEmployees(const Text& from) {
     return std::ranges::find(words, "EMP") != words.end();
 }
 
-/// The same order on both databases, in which no date comes before every date.
 Text orderClause(const std::vector<Text>& terms) {
     Text clause;
     std::set<Text> used;
     const auto add = [&](const Text& term) {
-        const bool descending = upper(term).ends_with(" DESC");
         const Text name = upper(term.substr(0, term.find(' ')));
-        const auto found = KAVEL::findColumn(name);
-        if (found && !used.insert(name).second) return;
-        appendTo(clause, ",", term);
-        if (found && found->column.type == KAVEL::ColumnType::Day)
-            clause += descending ? " NULLS LAST" : " NULLS FIRST";
+        if (!KAVEL::findColumn(name) || used.insert(name).second) appendTo(clause, ",", term);
     };
     for (const Text& term : terms) {
         add(trim(term));
