@@ -2,6 +2,8 @@
 PostgreSQL, and requires the same output from both.
 
     runner.py BUILD make-sample | drop-sample | play EXAMPLE | check-coverage EXAMPLE...
+
+An example with the line "# needs: smtp" gets a mail server on loopback, and must send it a mail.
 """
 
 import contextlib
@@ -89,6 +91,21 @@ def results_of(example):
     return BUILD / "examples" / Path(example).parent.name / Path(example).stem
 
 
+@contextlib.contextmanager
+def mail_server(folder):
+    """What it receives stays in the folder, and so is compared like any other output."""
+    settings = folder / "data" / "plov" / "PLOV.INI"
+    settings.parent.mkdir(parents=True, exist_ok=True)
+    command = [sys.executable, Path(__file__).parents[1] / "outputs" / "smtp_server.py", folder]
+    with subprocess.Popen(command, stdout=subprocess.PIPE) as server:
+        port = int(server.stdout.readline())
+        settings.write_text(f"[Correo]\nServidor=smtp://127.0.0.1:{port}\nRemitente=nomina@example.com\n")
+        yield
+    settings.unlink()
+    if not (folder / "mail.txt").exists():
+        sys.exit(f"No mail arrived in {folder}")
+
+
 def play_on(folder, example):
     shutil.copytree(SAMPLE / folder.name, folder)
     arguments = ["play", example, "--today", "2024-12-31", "--out", f"{HERE}/out"]
@@ -99,6 +116,8 @@ def play_on(folder, example):
         else:
             arguments += ["--user", user()]
             afterwards.callback((folder / "sample.db").unlink)
+        if "# needs: smtp" in Path(example).read_text().splitlines():
+            afterwards.enter_context(mail_server(folder))
         plov(folder, *arguments)
 
 
