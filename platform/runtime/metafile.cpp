@@ -100,8 +100,7 @@ public:
     void draw(const TextMark& mark) {
         if (mark.text.empty()) return;
         const Box& box = mark.box;
-        const bool figure = mark.text.find_first_not_of("0123456789.,- ") == Text::npos; // no wider in bold
-        const int natural = textWidth(mark.text, mark.size, mark.bold && !figure);
+        const int natural = widthOf(mark);
         const double em = mark.size * 1000.0 / 72 * std::min(1.0, 1.0 * box.width / std::max(natural, 1));
         useFont(std::max(units(std::floor(em)), 1), mark.bold);
 
@@ -126,6 +125,14 @@ public:
 
 private:
     int units(double thousandths) const { return static_cast<int>(std::lround(thousandths * perInch_ / 1000)); }
+
+    /// Courier is the one typeface on offer that runs wider than Arial.
+    int widthOf(const TextMark& mark) const {
+        if (page_.typeface.starts_with("Courier"))
+            return static_cast<int>(static_cast<double>(length(mark.text)) * 600 * mark.size / 72);
+        const bool figure = mark.text.find_first_not_of("0123456789.,- ") == Text::npos; // no wider in bold
+        return textWidth(mark.text, mark.size, mark.bold && !figure);
+    }
 
     void record(Function function, const std::string& parameters) {
         const std::size_t size = 3 + parameters.size() / 2;
