@@ -12,6 +12,10 @@ double hourlySalary(const KAVEL::HSL& HSL, const KAVEL::TNM& TNM) {
     return quotient(HSL.SALARIO, TNM.DIAS_P * TNM.HRS_DIA);
 }
 
+double monthlySalary(const KAVEL::HSL& HSL, const KAVEL::TNM& TNM) {
+    return hourlySalary(HSL, TNM) * TNM.HRS_MES;
+}
+
 IntegralRule integralRule(Context& run) {
     const Text letter = upper(cut(BRISO::LEERVSV(run, "HSL:TIPO_INTEGRAL", "N"), 1));
     if (letter == "S") return IntegralRule::Subtract;

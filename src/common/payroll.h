@@ -11,6 +11,9 @@ Text fullName(const KAVEL::EMP& EMP, std::size_t width = 35);
 /// The salary for one hour.
 double hourlySalary(const KAVEL::HSL& HSL, const KAVEL::TNM& TNM);
 
+/// The salary for a full-time month.
+double monthlySalary(const KAVEL::HSL& HSL, const KAVEL::TNM& TNM);
+
 /// How the benefit factor is taken out of an integral salary: the system variable 'HSL:TIPO_INTEGRAL'.
 enum class IntegralRule { None, Subtract, Divide, Inverse };
 IntegralRule integralRule(Context& run);

@@ -69,19 +69,19 @@ void userDefinedBreak(Context& run, ReadFrom from) {
 
 /// A choice of "Clasificado por :".
 struct PredefinedBreak {
-    TextView choice, kind, title, label, textLabel;
+    TextView choice, title, label, textLabel;
 };
 
 constexpr PredefinedBreak predefinedBreaks[]{
-    {"Oficio", "Oficio", "Por Oficio", "Oficio : ", "Oficio : "},
-    {"Area", "Area", "Por Area", "Area : ", "Area : "},
-    {"Depto", "Depto", "Por Departamento", "Departamento : ", "Departamento : "},
-    {"Ccosto", "Ccosto", "Por Centro de Costo", "Centro de Costo : ", "Ccosto : "},
-    {"Ubicacion", "Ubicacion", "Por Ubicacion", "Ubicacion : ", "Ubicacion : "},
-    {"Grupo", "Grupo", "Por Grupo", "Grupo : ", "Grupo : "},
-    {"Subgrupo", "Subgrupo", "Por SubGrupo", "SubGrupo : ", "SubGrupo : "},
-    {"Nomina", "Nomina", "Por Nomina", "Nomina :", "Nomina : "},
-    {"TipoContrato", "Tipo Contrato", "Por Tipo de Contrato", "Tipo de Contrato:", "Tipo Contrato : "},
+    {"Oficio", "Por Oficio", "Oficio : ", "Oficio : "},
+    {"Area", "Por Area", "Area : ", "Area : "},
+    {"Depto", "Por Departamento", "Departamento : ", "Departamento : "},
+    {"Ccosto", "Por Centro de Costo", "Centro de Costo : ", "Ccosto : "},
+    {"Ubicacion", "Por Ubicacion", "Ubicacion : ", "Ubicacion : "},
+    {"Grupo", "Por Grupo", "Grupo : ", "Grupo : "},
+    {"Subgrupo", "Por SubGrupo", "SubGrupo : ", "SubGrupo : "},
+    {"Nomina", "Por Nomina", "Nomina :", "Nomina : "},
+    {"TipoContrato", "Por Tipo de Contrato", "Tipo de Contrato:", "Tipo Contrato : "},
 };
 
 void countEmployee(Context& run) {
@@ -103,7 +103,7 @@ void describeEmployeeLevel(Context& run, const ClassificationKind& kind, TextVie
 
 void predefinedBreak(Context& run, const PredefinedBreak& chosen) {
     GlobalFields& GLO = run.GLO;
-    const ClassificationKind& kind = *findKind(chosen.kind);
+    const ClassificationKind& kind = *findKind(chosen.choice);
     GLO.STRING99 = chosen.title;
     GLO.CAMRPMTO = chosen.label;
     GLO.RPMTO = valueOfFields(run, kind.expression("Empleados"));

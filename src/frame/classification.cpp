@@ -40,6 +40,11 @@ std::vector<Classification> offeredClassification(const Text& TIP_DAT) {
     return list;
 }
 
+Classification predefinedLevel(const Text& choice, const Text& from, const Text& to) {
+    const ClassificationKind* kind = findKind(choice);
+    return {1, choice, from, to, kind == nullptr ? Text{} : kind->expression("Empleados")};
+}
+
 bool isCompanyDimension(const GlobalFields& GLO, const Classification& row) {
     return !isBlank(GLO.TRCINDICECIA) && sameIgnoringCase(GLO.TRCINDICECIA, row.CLASIFICA);
 }

@@ -12,6 +12,9 @@ bool classify(Context& run, const Text& TIP_DAT);
 /// A row for each kind that the data source offers, none of them chosen.
 std::vector<Classification> offeredClassification(const Text& TIP_DAT);
 
+/// The break level for a choice of "Clasificado por :" ("Depto", "TipoContrato", ...), with priority 1.
+Classification predefinedLevel(const Text& choice, const Text& from, const Text& to);
+
 /// Makes the row the first break level, limited to the user's companies, if it is that of the company dimension.
 void preselectCompany(const GlobalFields& GLO, Classification& row);
 

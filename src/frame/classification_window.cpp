@@ -75,28 +75,13 @@ public:
 private:
     Rows controls() override {
         QCL = GLO.QCL.at(run.QCL_POSITION);
+        const auto lowerBoundSet = [this] { raiseUpperBound(QCL.DESDE, QCL.HASTA); };
         return {{prompt("Clasificacion :"), display("QCL:CLASIFICA", "@s20", QCL.CLASIFICA)},
                 {prompt("Prioridad"), spin("QCL:CNS", 0, 999, QCL.CNS), display("QCL:CAMPO", "@s40", QCL.CAMPO)},
-                prompt("Desde") + boundEntry("QCL:DESDE", QCL.DESDE, "?Button3"),
-                prompt("Hasta") + boundEntry("QCL:HASTA", QCL.HASTA, "?Button4"),
+                prompt("Desde") + boundEntry("QCL:DESDE", "@s20", QCL.DESDE, QCL.CLASIFICA, "?Button3", lowerBoundSet),
+                prompt("Hasta") + boundEntry("QCL:HASTA", "@s20", QCL.HASTA, QCL.CLASIFICA, "?Button4"),
                 buttonBar({button("?Button2", "Aceptar", [this] { accept(); }).asDefault(),
                            closeButton("?Cancel", "Cancelar")})};
-    }
-
-    Row boundEntry(const Text& name, Text& bound, Text buttonLabel) {
-        const auto followLowerBound = [this, &bound] {
-            if (&bound == &QCL.DESDE) raiseUpperBound(QCL.DESDE, QCL.HASTA);
-        };
-        const auto typed = [=, this, &bound] {
-            if (!checkBound(run, QCL.CLASIFICA, bound)) return select(name);
-            followLowerBound();
-        };
-        Control lookup = button(std::move(buttonLabel), "...", [=, this, &bound] {
-            chooseBound(run, QCL.CLASIFICA, bound);
-            followLowerBound();
-        });
-        lookup.view.visible = canChooseBound(run, QCL.CLASIFICA);
-        return {entry(name, "@s20", bound).onAccepted(typed), lookup};
     }
 
     void accept() {

@@ -84,6 +84,7 @@ const std::vector<ClassificationKind>& classificationKinds() {
 }
 
 const ClassificationKind* findKind(TextView name) {
+    if (name == "TipoContrato") name = "Tipo Contrato";
     for (const ClassificationKind& kind : classificationKinds())
         if (kind.name == name) return &kind;
     for (const ClassificationKind& kind : classificationKinds())

@@ -30,7 +30,7 @@ struct ClassificationKind {
 
 const std::vector<ClassificationKind>& classificationKinds();
 
-/// By name in any letter case; null when there is none.
+/// By name in any letter case, or by the choice of "Clasificado por :" that stands for it; null when there is none.
 const ClassificationKind* findKind(TextView name);
 
 } // namespace plov

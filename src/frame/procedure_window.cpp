@@ -1,6 +1,7 @@
 #include "frame/procedure_window.h"
 
 #include "common/query.h"
+#include "frame/classification.h"
 #include "siblings/tornis.h"
 
 #include <utility>
@@ -141,6 +142,21 @@ Row ProcedureWindow::periodEntry(WhichPeriod which, CheckedOn checkedOn, Text bu
             entry("GLO:MES" + suffix, "@s2", month).onAccepted(typedInto(month)),
             entry("GLO:PRD" + suffix, "@s2", number).onAccepted(typedInto(number)),
             button(std::move(buttonLabel), "...", choose)};
+}
+
+Row ProcedureWindow::boundEntry(const Text& name, Picture picture, Text& bound, const Text& kind, Text buttonLabel,
+                                const Handler& after) {
+    const auto typed = [this, name, &bound, &kind, after] {
+        if (!checkBound(run, kind, bound)) return select(name);
+        call(after);
+    };
+    const auto pressed = [this, &bound, &kind, after] {
+        chooseBound(run, kind, bound);
+        call(after);
+    };
+    const auto hasList = [this, &kind] { return canChooseBound(run, kind); };
+    return {entry(name, std::move(picture), bound).onAccepted(typed),
+            button(std::move(buttonLabel), "...", pressed).shownWhen(hasList)};
 }
 
 Row ProcedureWindow::dateEntry(const Text& name, Date& date, Text buttonLabel, const Handler& afterPicking) {

@@ -45,6 +45,10 @@ protected:
     enum class CheckedOn { Year, Number };
     Row periodEntry(WhichPeriod which, CheckedOn checkedOn, Text buttonLabel, const Handler& after = {});
 
+    /// A bound of a range over the classification kind that `kind` holds at the time.
+    Row boundEntry(const Text& name, Picture picture, Text& bound, const Text& kind, Text buttonLabel,
+                   const Handler& after = {});
+
     /// A date with the picker's "C" button; `afterPicking` runs for the button only.
     Row dateEntry(const Text& name, Date& date, Text buttonLabel, const Handler& afterPicking = {});
 
