@@ -8,16 +8,34 @@
 namespace plov {
 namespace {
 
-Lines printedLines(const Path& pageFile) {
+Lines linesBelow(const Page& page, int top) {
     std::map<int, std::multimap<int, Text>> byHeight;
-    for (const TextMark& mark : readPage(pageFile).texts)
-        if (!isBlank(mark.text)) byHeight[mark.box.y].emplace(mark.box.x, trim(mark.text));
+    for (const TextMark& mark : page.texts)
+        if (mark.box.y >= top && !isBlank(mark.text)) byHeight[mark.box.y].emplace(mark.box.x, trim(mark.text));
     Lines lines;
     for (const auto& [y, texts] : byHeight) {
         Text& line = lines.emplace_back();
         for (const auto& [x, text] : texts) appendTo(line, " | ", text);
     }
     return lines;
+}
+
+/// The column headings lie between the page's first two lines from side to side.
+int bodyTop(const Page& page) {
+    std::set<int> heights;
+    for (const RuleMark& rule : page.rules)
+        if (rule.box.width > page.paper.width * 9 / 10) heights.insert(rule.box.y);
+    return heights.size() < 2 ? 0 : *std::next(heights.begin());
+}
+
+void recordPages(Recording& recording, const auto& files) {
+    recording.pages.clear();
+    recording.body.clear();
+    for (const Path& file : files) {
+        const Page page = readPage(file);
+        recording.pages.push_back(linesBelow(page, 0));
+        for (const Text& line : linesBelow(page, bodyTop(page))) recording.body.push_back(line);
+    }
 }
 
 std::set<Path> pageFilesIn(const Path& folder) {
@@ -42,10 +60,7 @@ Lines linesOf(TextView text) {
 
 std::unique_ptr<Surface> RecordingPlayer::open(const WindowView& view) {
     for (const ControlView& control : view.controls) {
-        if (control.kind != ControlKind::Page) continue;
-        recording_.pages.clear();
-        for (const Path& file : pageFilesIn(Path{control.value}.parent_path()))
-            recording_.pages.push_back(printedLines(file));
+        if (control.kind == ControlKind::Page) recordPages(recording_, pageFilesIn(Path{control.value}.parent_path()));
     }
     return Player::open(view);
 }
@@ -56,11 +71,8 @@ int RecordingPlayer::launch(const Path& document, const Text& program) {
 }
 
 void RecordingPrinter::print(const Job& job, const Text& /*device*/, int /*copies*/) {
-    recording_.pages.clear();
-    for (const Path& file : job.pages) {
-        job.progress(recording_.pages.size());
-        recording_.pages.push_back(printedLines(file));
-    }
+    job.progress(0);
+    recordPages(recording_, job.pages);
 }
 
 void RecordingPrinter::writePdf(const Job& job, const Path& file) {

@@ -13,6 +13,7 @@ namespace plov {
 struct Recording {
     std::ostringstream transcript;
     std::vector<Lines> pages;
+    Lines body;
     Scenario::Exported exported;
     Lines opened;
 };

@@ -111,6 +111,10 @@ Lines Scenario::lines() const {
     return all;
 }
 
+const Lines& Scenario::bodyLines() const {
+    return stage_->recording.body;
+}
+
 const Scenario::Exported& Scenario::exported() const {
     return stage_->recording.exported;
 }

@@ -60,6 +60,9 @@ public:
     const std::vector<Lines>& pages() const;
     Lines lines() const;
 
+    /// The same, without each page's header and column headings.
+    const Lines& bodyLines() const;
+
     /// The table last written as a workbook.
     const Exported& exported() const;
 
