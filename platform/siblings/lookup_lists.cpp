@@ -36,6 +36,11 @@ const LookupList GAL::SLCEMP{"Empleados",
 
 const LookupList HOS::BRWHOR = codeList("Horarios", "HOR", "HORARIO");
 const LookupList HOS::BRWTUR = codeList("Turnos", "TUR", "TURNO");
+const LookupList HOS::BRWVEP = codeList("Variables de Empleados", "VEP", "VARIABLE_");
+
+const LookupList NUV::BRWPLT = scoped(codeList("Plantillas", "PLT", "PLANTILLA"), [](const Context& run) {
+    return isBlank(run.GLO.TIPOPLT) ? Scopes{} : Scopes{{"TIPO", run.GLO.TIPOPLT, InAnyCase}};
+});
 
 const LookupList RUF::BRWCTB = codeList("Tipos de Contrato", "CTB", "TP_CONTR");
 

@@ -37,8 +37,11 @@ bool fetchCode(Context& run, const LookupList& list, const Text& code);
 // clang-format off
 namespace COMUN { extern const LookupList BRWCCF, BRWOFI, BRWREL, BRWRSI; }
 namespace GAL { extern const LookupList BRWAGC, SLCCPT, SLCEMP, SLCLGJCOL; }
-namespace HOS { extern const LookupList BRWHOR, BRWTUR; }
+namespace HOS { extern const LookupList BRWHOR, BRWTUR, BRWVEP; }
 namespace RUF { extern const LookupList BRWCTB; }
+
+/// The templates of the kind GLO.TIPOPLT, or all when that is blank.
+namespace NUV { extern const LookupList BRWPLT; }
 
 /// The periods are those of the payroll GLO.TIPO_NOM, CLASE_NOM, when there is one.
 namespace NOM { extern const LookupList SLCNOM, SLCCPRN; }
