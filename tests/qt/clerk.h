@@ -1,11 +1,10 @@
 // A person at the keyboard of the real windows, on Qt's screen in memory.
 #pragma once
 
-#include "qt/qt_front_end.h"
+#include "runtime/text.h"
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <gmock/gmock.h>
 
@@ -13,17 +12,19 @@ namespace plov {
 
 class Clerk : public testing::Test {
 protected:
-    /// Runs `program` as the first thread while `steps` act on its windows, and must lead it to its end.
-    void work(const std::function<void()>& program, const std::function<void()>& steps) {
-        QTimer::singleShot(0, [&] {
+    Clerk() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+
+    /// The steps begin once the program serves its windows, and must lead it to its end.
+    void plan(const std::function<void()>& steps) {
+        const auto perform = [steps] {
             try {
                 steps();
             } catch (const std::exception& error) {
                 ADD_FAILURE() << error.what();
                 std::_Exit(EXIT_FAILURE); // the windows would wait for ever
             }
-        });
-        application.run(program);
+        };
+        QMetaObject::invokeMethod(&hands_, perform, Qt::QueuedConnection);
     }
 
     static void waitUntil(const Text& what, const std::function<bool()>& happened) {
@@ -63,9 +64,8 @@ protected:
         for (const char key : keys) QTest::keyPress(QApplication::focusWindow(), key == '\n' ? '\r' : key);
     }
 
-    bool inMemory = qputenv("QT_QPA_PLATFORM", "offscreen");
-    QtApplication application{QtApplication::Mode::Windows};
-    Desktop& desktop = application.desktop();
+private:
+    QObject hands_;
 };
 
 } // namespace plov

@@ -1,4 +1,5 @@
 #include "qt/clerk.h"
+#include "qt/qt_front_end.h"
 #include "runtime/window.h"
 
 #include <QLabel>
@@ -11,7 +12,16 @@
 namespace plov {
 namespace {
 
-class Windows : public Clerk {};
+class Windows : public Clerk {
+protected:
+    void work(const std::function<void()>& program, const std::function<void()>& steps) {
+        plan(steps);
+        application.run(program);
+    }
+
+    QtApplication application{QtApplication::Mode::Windows};
+    Desktop& desktop = application.desktop();
+};
 
 TEST_F(Windows, KeepWhatIsTypedWhileAHandlerIsBusy) {
     Text first, second, third;

@@ -248,6 +248,7 @@ ControlWidget makeDocument() {
                 shown = value;
                 browser->document()->setMarkdown(toQt(value),
                                                  {QTextDocument::MarkdownDialectGitHub, QTextDocument::MarkdownNoHTML});
+                browser->moveCursor(QTextCursor::Start);
             }};
 }
 
