@@ -20,7 +20,8 @@ TEST_F(DesktopProgram, PrintsTheRegisterByKeyboardAndEndsWithWindowsOpen) {
         turnTo("PLOV - Informes");
         type("\n");
         turnTo("Planillas Por Nomina");
-        type("\t\t\tPLANILLA\n01\n01\n2024\n12\n02\n\n");
+        while (QApplication::focusWidget()->inherits("QCheckBox")) type("\t");
+        type("PLANILLA\n01\n01\n2024\n12\n02\n\n");
 
         turnTo("Seleccion de Campos");
         press(Qt::Key_C, Qt::AltModifier);
