@@ -21,7 +21,16 @@ const LookupList COMUN::BRWCCF = codeList("Cajas de Compensación", "CCF", "CDG_
 const LookupList COMUN::BRWOFI = codeList("Oficios", "OFI", "OFICIO");
 const LookupList COMUN::BRWREL = codeList("Relaciones Laborales", "REL", "REL_LABORAL");
 const LookupList COMUN::BRWRSI = codeList("Relaciones Sindicales", "RSI", "REL_SINDICAL");
+const LookupList COMUN::BRWMTD = scoped(codeList("Códigos", "MTD", "CODIGO"), [](const Context& run) {
+    return Scopes{{"INDICE", run.GLO.INDICEMTD}};
+});
 
+const LookupList GAL::BRWAGR{"Agrupaciones",
+                             "AGD",
+                             "AGRUPACION",
+                             {{"AGRUPACION", "Agrupación"}, {"DATO", "Dato"}, {"DESCRIPCION", "Descripción"}}};
+const LookupList GAL::BRWASO = codeList("Asociaciones", "ASO", "ASOCIACION");
+const LookupList GAL::BRWFNC = codeList("Fondos", "FNC", "FONDO");
 const LookupList GAL::BRWAGC = codeList("Agrupaciones de Conceptos", "AGC", "AGRUPACION");
 const LookupList GAL::SLCCPT = codeList("Conceptos", "CPT", "CONCEPTO");
 const LookupList GAL::SLCLGJCOL = codeList("Informes Columnarios", "LGJ", "INFORME", "TITULO");
@@ -41,6 +50,15 @@ const LookupList HOS::BRWVEP = codeList("Variables de Empleados", "VEP", "VARIAB
 const LookupList NUV::BRWPLT = scoped(codeList("Plantillas", "PLT", "PLANTILLA"), [](const Context& run) {
     return isBlank(run.GLO.TIPOPLT) ? Scopes{} : Scopes{{"TIPO", run.GLO.TIPOPLT, InAnyCase}};
 });
+
+const LookupList JIV::BRWTET = codeList("Tipos de Estudio", "TET", "CODIGO");
+const LookupList JIVRO::BRWRFM = codeList("Parentescos", "RFM", "CODIGO");
+
+const LookupList PEX::BRWESS = codeList("Administradoras de Seguridad Social", "ESS", "EMP_SS", "NOMBRE");
+
+const LookupList XIRPA::BRWBCO{
+    "Bancos", "BCU", "BANCO", {{"BANCO", "Banco"}, {"SUCURSAL", "Sucursal"}, {"NOMBRE", "Nombre"}}};
+const LookupList XIRPA::BRWFPF_G = codeList("Formas de Pago", "FPF", "FORMAPAGO");
 
 const LookupList RUF::BRWCTB = codeList("Tipos de Contrato", "CTB", "TP_CONTR");
 

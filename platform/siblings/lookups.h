@@ -36,9 +36,21 @@ bool fetchCode(Context& run, const LookupList& list, const Text& code);
 
 // clang-format off
 namespace COMUN { extern const LookupList BRWCCF, BRWOFI, BRWREL, BRWRSI; }
-namespace GAL { extern const LookupList BRWAGC, SLCCPT, SLCEMP, SLCLGJCOL; }
+namespace GAL { extern const LookupList BRWAGC, BRWASO, BRWFNC, SLCCPT, SLCEMP, SLCLGJCOL; }
 namespace HOS { extern const LookupList BRWHOR, BRWTUR, BRWVEP; }
+namespace JIV { extern const LookupList BRWTET; }
+namespace JIVRO { extern const LookupList BRWRFM; }
+namespace PEX { extern const LookupList BRWESS; }
 namespace RUF { extern const LookupList BRWCTB; }
+
+/// The groupings, with a row for each datum, which is left in `run.AGD`.
+namespace GAL { extern const LookupList BRWAGR; }
+
+/// The banks have a row for each branch, which is left in `run.BCU`.
+namespace XIRPA { extern const LookupList BRWBCO, BRWFPF_G; }
+
+/// The code list GLO.INDICEMTD.
+namespace COMUN { extern const LookupList BRWMTD; }
 
 /// The templates of the kind GLO.TIPOPLT, or all when that is blank.
 namespace NUV { extern const LookupList BRWPLT; }

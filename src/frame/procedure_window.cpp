@@ -144,19 +144,26 @@ Row ProcedureWindow::periodEntry(WhichPeriod which, CheckedOn checkedOn, Text bu
             button(std::move(buttonLabel), "...", choose)};
 }
 
+Row ProcedureWindow::boundEntry(const Text& name, Picture picture, Text& bound, const Chooser& chooser,
+                                Text buttonLabel, const Handler& after) {
+    const auto typed = [this, name, &bound, chooser, after] {
+        if (!chooser.check(bound)) return select(name);
+        call(after);
+    };
+    const auto pressed = [&bound, chooser, after] {
+        chooser.choose(bound);
+        call(after);
+    };
+    return {entry(name, std::move(picture), bound).onAccepted(typed),
+            button(std::move(buttonLabel), "...", pressed).shownWhen(chooser.hasList)};
+}
+
 Row ProcedureWindow::boundEntry(const Text& name, Picture picture, Text& bound, const Text& kind, Text buttonLabel,
                                 const Handler& after) {
-    const auto typed = [this, name, &bound, &kind, after] {
-        if (!checkBound(run, kind, bound)) return select(name);
-        call(after);
-    };
-    const auto pressed = [this, &bound, &kind, after] {
-        chooseBound(run, kind, bound);
-        call(after);
-    };
-    const auto hasList = [this, &kind] { return canChooseBound(run, kind); };
-    return {entry(name, std::move(picture), bound).onAccepted(typed),
-            button(std::move(buttonLabel), "...", pressed).shownWhen(hasList)};
+    const Chooser ofKind{.hasList = [this, &kind] { return canChooseBound(run, kind); },
+                         .check = [this, &kind](Text& typed) { return checkBound(run, kind, typed); },
+                         .choose = [this, &kind](Text& chosen) { chooseBound(run, kind, chosen); }};
+    return boundEntry(name, std::move(picture), bound, ofKind, std::move(buttonLabel), after);
 }
 
 Row ProcedureWindow::dateEntry(const Text& name, Date& date, Text buttonLabel, const Handler& afterPicking) {

@@ -45,6 +45,15 @@ protected:
     enum class CheckedOn { Year, Number };
     Row periodEntry(WhichPeriod which, CheckedOn checkedOn, Text buttonLabel, const Handler& after = {});
 
+    /// For a bound whose list changes with the window's other choices.
+    struct Chooser {
+        Condition hasList;
+        std::function<bool(Text&)> check; ///< a typed bound, which it may replace; false refuses it
+        std::function<void(Text&)> choose;
+    };
+    Row boundEntry(const Text& name, Picture picture, Text& bound, const Chooser& chooser, Text buttonLabel,
+                   const Handler& after = {});
+
     /// A bound of a range over the classification kind that `kind` holds at the time.
     Row boundEntry(const Text& name, Picture picture, Text& bound, const Text& kind, Text buttonLabel,
                    const Handler& after = {});
