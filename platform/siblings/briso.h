@@ -11,6 +11,9 @@ Text FNSQLFMT(const Value& value);
 /// A system variable, by its identifier in any letter case; `fallback` when it is missing or blank.
 Text LEERVSV(Context& run, TextView identifier, const Text& fallback = {});
 
+/// The system variables whose list of procedures holds that rights key, in any letter case.
+std::vector<KAVEL::VSV> O_LLENACOLAVSV(Context& run, const Text& key);
+
 /// A variable of a concept, such as "Rpt:Especie"; blank when it is not set.
 Text VARCPTGEN(Context& run, const Text& conceptCode, TextView variable);
 

@@ -58,6 +58,14 @@ Text LEERVSV(Context& run, TextView identifier, const Text& fallback) {
     return VSV == nullptr || isBlank(VSV->DATO) ? fallback : VSV->DATO;
 }
 
+std::vector<KAVEL::VSV> O_LLENACOLAVSV(Context& run, const Text& key) {
+    std::vector<KAVEL::VSV> QVSV;
+    KAVEL::VSV buffer;
+    for (const auto& VSV : run.read(buffer, {"SELECT * FROM VSV ORDER BY IDVARIABLE"}))
+        if (upper(VSV.PROCESO).find(upper(key)) != Text::npos) QVSV.push_back(VSV);
+    return QVSV;
+}
+
 Text VARCPTGEN(Context& run, const Text& conceptCode, TextView variable) {
     const auto* VCP = run.cached<Index<KAVEL::VCP, conceptVariableKey>>().find(conceptCode + '\n' + upper(variable));
     return VCP == nullptr ? Text{} : trim(VCP->DATO);
