@@ -14,6 +14,7 @@ public:
         Text condition;             ///< may be blank
         Text order;                 ///< of one employee's rows; the table's fixed order when blank
         Text employee = "EMPLEADO"; ///< the column that tells whose row it is
+        StopMessage stop;
     };
 
     /// `keep` makes what is kept of a row, or nothing to leave the row out.
@@ -34,7 +35,7 @@ private:
     void load(const Text& employee) {
         const KAVEL::Table& table = R::table();
         const bool everybody = items_.size() >= singlyUpTo;
-        Statement statement{"SELECT " + source_.columns + " FROM " + table.name};
+        Statement statement{"SELECT " + source_.columns + " FROM " + table.name, {}, source_.stop};
         Text condition = isBlank(source_.condition) ? "" : '(' + source_.condition + ')';
         if (everybody) {
             items_.clear();

@@ -56,6 +56,13 @@ void preselectCompany(const GlobalFields& GLO, Classification& row) {
     row.HASTA = GLO.CIA_TRC_H;
 }
 
+void preselectEveryCompany(Context& run, Classification& row) {
+    if (!isCompanyDimension(run.GLO, row) || toInt(BRISO::LEERVSV(run, "Zul:ActivaEmprEstruct", "1")) == 0) return;
+    row.CNS = 1;
+    row.DESDE = "0";
+    row.HASTA = "z";
+}
+
 Text classificationFilter(const std::vector<Classification>& list) {
     Text filter;
     for (const Classification& row : list)

@@ -18,6 +18,10 @@ Classification predefinedLevel(const Text& choice, const Text& from, const Text&
 /// Makes the row the first break level, limited to the user's companies, if it is that of the company dimension.
 void preselectCompany(const GlobalFields& GLO, Classification& row);
 
+/// The same for a list that a window builds itself: it takes every company, whatever bounds the row had, unless the
+/// system variable 'Zul:ActivaEmprEstruct' is 0.
+void preselectEveryCompany(Context& run, Classification& row);
+
 bool isCompanyDimension(const GlobalFields& GLO, const Classification& row);
 
 /// The ranges of the chosen rows, in list order. A chosen row with blank bounds selects only blank codes.

@@ -19,9 +19,9 @@ void zeroFill(Text& number) {
 }
 
 /// The payroll on screen or, failing that, the only one of its type.
-bool fetchTypedPayroll(Context& run) {
-    if (run.fetch(run.NOM, run.GLO.TIPO_NOM, run.GLO.CLASE_NOM)) return true;
-    auto payrolls = select(run, run.NOM, {.where = {equals("NOM.TIPO_NOM", run.GLO.TIPO_NOM)}});
+bool fetchTypedPayroll(Context& run, const Text& type, const Text& payrollClass) {
+    if (run.fetch(run.NOM, type, payrollClass)) return true;
+    auto payrolls = select(run, run.NOM, {.where = {equals("NOM.TIPO_NOM", type)}});
     return payrolls.next() && !payrolls.next();
 }
 
@@ -92,25 +92,30 @@ Row ProcedureWindow::codeEntry(const Text& name, Picture picture, Text& code, co
 }
 
 Row ProcedureWindow::payrollEntry(Text buttonLabel, const Handler& after) {
-    const auto take = [this, after] {
-        GLO.TIPO_NOM = run.NOM.TIPO_NOM;
-        GLO.CLASE_NOM = run.NOM.CLASE_NOM;
+    return payrollEntry("GLO:TIPO_NOM", GLO.TIPO_NOM, "GLO:CLASE_NOM", GLO.CLASE_NOM, std::move(buttonLabel), after);
+}
+
+Row ProcedureWindow::payrollEntry(const Text& typeName, Text& type, const Text& className, Text& payrollClass,
+                                  Text buttonLabel, const Handler& after) {
+    const auto take = [this, &type, &payrollClass, after] {
+        type = run.NOM.TIPO_NOM;
+        payrollClass = run.NOM.CLASE_NOM;
         call(after);
     };
-    const auto choose = [this, take] {
-        run.NOM = {.TIPO_NOM = GLO.TIPO_NOM, .CLASE_NOM = GLO.CLASE_NOM};
+    const auto choose = [this, &type, &payrollClass, take] {
+        run.NOM = {.TIPO_NOM = type, .CLASE_NOM = payrollClass};
         const bool chosen = lookUp(NOM::SLCNOM);
         if (chosen) take();
         return chosen;
     };
-    const auto typed = [this, take, choose] {
-        if (isBlank(GLO.TIPO_NOM) && !isRequired("GLO:TIPO_NOM")) return;
-        if (fetchTypedPayroll(run))
+    const auto typed = [=, this, &type, &payrollClass] {
+        if (isBlank(type) && !isRequired(typeName)) return;
+        if (fetchTypedPayroll(run, type, payrollClass))
             take();
         else if (!choose())
-            select("GLO:TIPO_NOM");
+            select(typeName);
     };
-    return {entry("GLO:TIPO_NOM", "@s2", GLO.TIPO_NOM).onAccepted(typed), entry("GLO:CLASE_NOM", "@s2", GLO.CLASE_NOM),
+    return {entry(typeName, "@s2", type).onAccepted(typed), entry(className, "@s2", payrollClass),
             button(std::move(buttonLabel), "...", choose)};
 }
 

@@ -41,7 +41,12 @@ protected:
     /// GLO.TIPO_NOM and GLO.CLASE_NOM.
     Row payrollEntry(Text buttonLabel, const Handler& after = {});
 
-    /// Year, month and number of a period of that payroll; leaving the entry `checkedOn` looks the period up.
+    /// The same for a window that keeps its payroll in other fields.
+    Row payrollEntry(const Text& typeName, Text& type, const Text& className, Text& payrollClass, Text buttonLabel,
+                     const Handler& after = {});
+
+    /// Year, month and number of a period of the payroll GLO.TIPO_NOM, CLASE_NOM; leaving the entry `checkedOn` looks
+    /// the period up.
     enum class CheckedOn { Year, Number };
     Row periodEntry(WhichPeriod which, CheckedOn checkedOn, Text buttonLabel, const Handler& after = {});
 

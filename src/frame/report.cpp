@@ -223,4 +223,8 @@ void Report::progress(TextView text) {
     output_->progress->say(text);
 }
 
+void Report::reached(std::size_t done, std::size_t total) {
+    output_->progress->reached(done, total);
+}
+
 } // namespace plov

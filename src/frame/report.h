@@ -76,6 +76,9 @@ public:
     /// The progress window's text.
     void progress(TextView text);
 
+    /// Its bar, for work whose size is known.
+    void reached(std::size_t done, std::size_t total);
+
 private:
     struct Output;
 

@@ -70,9 +70,12 @@ Layout pageLayoutOf(const Context& run, const Text& key, const ReportLayout& lay
 }
 
 Text payrollNote(Context& run) {
-    const GlobalFields& GLO = run.GLO;
-    return concat("Nomina : ", GLO.TIPO_NOM, " ", GLO.CLASE_NOM, " ",
-                  cut(run.find<KAVEL::NOM>(GLO.TIPO_NOM, GLO.CLASE_NOM).DESCRIPCION, 30));
+    return payrollNote(run, run.GLO.TIPO_NOM, run.GLO.CLASE_NOM);
+}
+
+Text payrollNote(Context& run, const Text& type, const Text& payrollClass) {
+    return concat("Nomina : ", type, " ", payrollClass, " ",
+                  cut(run.find<KAVEL::NOM>(type, payrollClass).DESCRIPCION, 30));
 }
 
 } // namespace plov

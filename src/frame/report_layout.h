@@ -56,5 +56,6 @@ Layout pageLayoutOf(const Context& run, const Text& key, const ReportLayout& lay
 
 /// "Nomina :" with the chosen payroll and its description.
 Text payrollNote(Context& run);
+Text payrollNote(Context& run, const Text& type, const Text& payrollClass);
 
 } // namespace plov

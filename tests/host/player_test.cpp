@@ -80,6 +80,8 @@ TEST_P(Playing, FailsAtWhatAPersonCouldNotDo) {
         {"press Fallar", "mensaje de error: Sin disco"},
         {"open PLOV:NADA", "no se puede abrir"},
         {"open PLOV:INIT", "no se puede abrir"},
+        {"open PLOV:CALCULAR", "no se puede abrir"},
+        {"open PLOV:GENRPTANUAL", "no se puede abrir"},
         {"close\nsaltar", "script:2: paso no válido"},
     };
     for (const auto& [script, failure] : cases) EXPECT_THAT(fill(script).failure, HasSubstr(failure)) << script;
