@@ -1,0 +1,107 @@
+// What any report does at its destinations, and when it fails or is cancelled.
+#include "frame/report.h"
+#include "support/small_payroll.h"
+
+namespace plov {
+namespace {
+
+using namespace testing;
+
+struct Line : PrintLine {
+    int number = 0;
+};
+
+class Reports : public SmallPayroll {
+protected:
+    /// A report of the numbers from 1 to `last`, one on each page, that then does `after`.
+    static Procedure counting(
+        int last, const Procedure& after = [](Context&) {}) {
+        return [=](Context& run) {
+            Report report{run, {.key = "Plov:Cuenta"}};
+            report.body([&] {
+                report.open({.geometry = "#REPORT,PAPER(PAPER:LETTER)",
+                             .header = {.countsPages = true},
+                             .body = {.columns = {{"Número", "@n5", &Line::number}},
+                                      .groups = {{.on = &Line::number, .pageAfter = true}}},
+                             .textFile = {.heading = {"Número"}, .fields = {&Line::number}}});
+                for (Line line; ++line.number <= last;) report.print(line);
+                after(run);
+            });
+        };
+    }
+
+    static Text to(const Text& destination, const Text& file = "out") {
+        return "set ZUL:DESTINO " + destination + "\nset ZUL:TMPFILE " + file + "\npress Aceptar\n";
+    }
+
+    Lines filesWritten() const {
+        Lines names;
+        for (const auto& entry : std::filesystem::directory_iterator{path("")})
+            names.push_back(entry.path().filename());
+        return names;
+    }
+};
+PLOV_ON_EACH_DATABASE(Reports);
+
+TEST_P(Reports, PageImagesAreNumberedPast999AndListed) {
+    withContext(counting(1001), to("MetaFile") + "close");
+    const Lines list = fileLines("out.wvu");
+    ASSERT_THAT(list, SizeIs(1002));
+    EXPECT_EQ(list[0], "#REPORT,PAPER(PAPER:LETTER)");
+    EXPECT_EQ(list[1], path("out001.wmf"));
+    EXPECT_EQ(list[1001], path("out1001.wmf"));
+    EXPECT_THAT(filesWritten(), SizeIs(1002));
+    EXPECT_THAT(pages()[1], Contains(EndsWith("Pagina 2 de 1001")));
+}
+
+TEST_P(Reports, AFailedStatementDeliversNothing) {
+    const Procedure failing =
+        counting(3, [](Context& run) { select(run, run.EMP, {.where = {"EMP.NO_EXISTE = 1"}}).next(); });
+    EXPECT_FALSE(tryWithContext(failing, to("Email")));
+    EXPECT_THAT(messages(), ElementsAre(AllOf(HasSubstr(" EMP "), HasSubstr("WHERE (EMP.NO_EXISTE = 1)"))));
+    EXPECT_THAT(filesWritten(), IsEmpty());
+
+    EXPECT_FALSE(tryWithContext(failing, to("Archivo")));
+    EXPECT_THAT(fileLines("out.vut"), IsEmpty());
+    EXPECT_THAT(transcript(), Not(Contains(StartsWith("wrote"))));
+}
+
+TEST_P(Reports, ACancelledRunDeliversNothingAndSaysNothing) {
+    withContext(counting(3), to("MetaFile") + "press Cancel");
+    withContext(counting(3, [](Context&) { throw Cancelled{}; }), to("Disco"));
+    EXPECT_THAT(filesWritten(), IsEmpty());
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_P(Reports, AFileThatCannotBeWrittenIsNamedWithTheReason) {
+    for (const char* destination : {"Archivo", "Disco", "MetaFile"}) {
+        EXPECT_FALSE(tryWithContext(counting(1), to(destination, "falta\\out")));
+        EXPECT_THAT(messages(), ElementsAre(AllOf(HasSubstr("falta/out"), HasSubstr("no existe")))) << destination;
+    }
+
+    std::filesystem::create_directory(path("out002.wmf"));
+    EXPECT_FALSE(tryWithContext(counting(3), to("MetaFile")));
+    EXPECT_THAT(filesWritten(), ElementsAre("out002.wmf"));
+}
+
+TEST_P(Reports, ARunWithoutAPageSaysSo) {
+    withContext(counting(0), to("Archivo"));
+    EXPECT_THAT(messages(), ElementsAre("No hay datos para imprimir"));
+    EXPECT_THAT(fileLines("out.vut"), ElementsAre("Número,"));
+
+    sql("DELETE FROM VSV");
+    withContext(counting(1), to("Disco"));
+    EXPECT_THAT(messages(), ElementsAre("No hay datos para imprimir"));
+}
+
+TEST_P(Reports, TwoOpenWindowsKeepTheirOwnSelection) {
+    hire("EMPLEADO, DPTO", "('1', 'A'), ('2', 'B')");
+    play(openRegister + classified(steps::level("Depto", 1, "A", "A")) + //
+         openRegister + "set GLO:PRD_D 02\n" + classified(steps::level("Depto", 1, "B", "B")) +
+         to("Archivo", "second") + "close\nclose\n" + to("Archivo", "first") + "close\nclose");
+    EXPECT_THAT(fileLines("first.vut"), ElementsAre(StartsWith("A,Departamento : A,1,,00000000000015,")));
+    EXPECT_THAT(fileLines("second.vut"), ElementsAre(StartsWith("B,Departamento : B,2,,00000000000016,")));
+}
+
+} // namespace
+} // namespace plov

@@ -1,0 +1,134 @@
+#include "runtime/band_engine.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace plov {
+namespace {
+
+using namespace testing;
+using Lines = std::vector<Text>;
+
+struct Line : PrintLine {
+    Text area, name;
+    double value = 0;
+};
+
+Line line(Text area, Text name, double value) {
+    Line made;
+    made.area = std::move(area);
+    made.name = std::move(name);
+    made.value = value;
+    return made;
+}
+
+const std::vector<Column> columns{{"Nombre", "@s20", &Line::name}, {"Valor", "@n-12.2", &Line::value, Total::Summed}};
+
+std::vector<Page> print(Layout layout, const std::vector<Line>& lines) {
+    std::vector<Page> pages;
+    BandEngine engine{std::move(layout), [&](const Page& page) { pages.push_back(page); }};
+    for (const Line& each : lines) engine.print(std::make_shared<Line>(each));
+    engine.finish();
+    return pages;
+}
+
+Lines textOf(const Page& page) {
+    std::map<int, Text> byHeight;
+    for (const TextMark& mark : page.texts) appendTo(byHeight[mark.box.y], " | ", mark.text);
+    Lines lines;
+    for (const auto& [y, text] : byHeight) lines.push_back(text);
+    return lines;
+}
+
+void expectTidy(const Page& page) {
+    for (const TextMark& a : page.texts) {
+        EXPECT_TRUE(a.box.x >= 0 && a.box.x + a.box.width <= page.paper.width && a.box.width > 0) << a.text;
+        EXPECT_LE(a.box.y + a.box.height, page.paper.height) << a.text;
+        for (const TextMark& b : page.texts)
+            EXPECT_TRUE(&a == &b || a.box.x + a.box.width <= b.box.x || b.box.x + b.box.width <= a.box.x ||
+                        a.box.y + a.box.height <= b.box.y || b.box.y + b.box.height <= a.box.y)
+                << a.text << " overlaps " << b.text;
+    }
+}
+
+TEST(BandEngine, FootersNameTheirOwnGroupAndAnOuterBreakClosesTheInnerOne) {
+    const Body body{.columns = columns,
+                    .hiddenDetail = true,
+                    .groups = {{.footer = {"Media", ratio(&Line::value, constant(1), "@n-12.2").under(2)}},
+                               {.on = &Line::area,
+                                .header = {"Área", field("@s5", &Line::area)},
+                                .footer = {"Total", field("@s5", &Line::area), count("@n3"), totals()}},
+                               {.on = &Line::name, .footer = {inColumn(&Line::name), sum(&Line::value)}}}};
+    const auto pages = print(
+        {.body = body}, {line("A", "Luz", 0.1), line("A", "Luz", 0.2), line("A", "Ana", 1000), line("B", "Ana", -0.3)});
+    ASSERT_THAT(pages, SizeIs(1));
+    EXPECT_THAT(textOf(pages[0]),
+                ElementsAre("Nombre | Valor", "Área A", "Luz | 0.30", "Ana | 1,000.00", "Total A 3 | 1,000.30",
+                            "Área B", "Ana | -0.30", "Total B 1 | -0.30", "Media | 250.00"));
+}
+
+TEST(BandEngine, APageTotalsOnlyWhatIsOnThePagesSoFarAndNoHeaderIsLeftAtItsFoot) {
+    for (const bool hidden : {false, true}) {
+        std::vector<Line> lines;
+        for (int number = 0; number < 400; ++number) lines.push_back(line(concat(number / 3), concat("x", number), 1));
+        Body body{.columns = columns,
+                  .hiddenDetail = hidden,
+                  .groups = {{.on = &Line::area, .header = {"Grupo"}}},
+                  .pageFooter = {"Van", totals("@n5")}};
+        if (hidden) body.groups.push_back({.on = &Line::name, .footer = {inColumn(&Line::name), totals()}});
+
+        const auto pages = print({.body = body}, lines);
+        ASSERT_GT(pages.size(), 3U);
+        std::ptrdiff_t shown = 0;
+        for (const Page& page : pages) {
+            const Lines text = textOf(page);
+            shown += std::ranges::count_if(text, [](const Text& each) { return each.starts_with('x'); });
+            EXPECT_EQ(text.back(), concat("Van | ", shown));
+            EXPECT_THAT(text.end()[-2], StartsWith("x"));
+            expectTidy(page);
+        }
+        EXPECT_EQ(shown, 400);
+    }
+}
+
+TEST(BandEngine, APageBreakAfterEachGroupLeavesNoEmptyPage) {
+    const Body body{.columns = columns,
+                    .groups = {{.footer = {"Fin"}}, {.on = &Line::area, .footer = {totals()}, .pageAfter = true}}};
+    const auto pages = print({.body = body}, {line("A", "Luz", 1), line("B", "Ana", 2)});
+    ASSERT_THAT(pages, SizeIs(2));
+    EXPECT_THAT(textOf(pages[1]), ElementsAre("Nombre | Valor", "Ana | 2.00", "2.00", "Fin"));
+    EXPECT_THAT(print({.body = body}, {}), IsEmpty());
+}
+
+TEST(BandEngine, AWideBodyIsTurnedThenShrunkAndLongTextsWrap) {
+    const Text longText = join(Lines(40, "palabra"), " ");
+    for (const auto& [count, turned, shrunk] : {std::tuple{3, false, false}, {12, true, false}, {30, true, true}}) {
+        Body body{.columns = {{"Nombre", "@s", &Line::name}},
+                  .groups = {{.footer = {"Total", field("@s", &Line::name), totals()}}}};
+        body.columns.insert(body.columns.end(), static_cast<std::size_t>(count), columns[1]);
+        const Page page = print({.body = body}, {line("A", longText, -123456789.5)}).at(0);
+
+        EXPECT_EQ(page.paper.width > page.paper.height, turned) << count;
+        EXPECT_EQ(page.texts.back().size < 8, shrunk) << count;
+        const Text all = join(textOf(page), " ");
+        EXPECT_EQ((all.size() - replaceAll(all, "palabra", "").size()) / 7, 80U) << count;
+        expectTidy(page);
+    }
+}
+
+TEST(BandEngine, ATableAfterTheGroupsHasItsOwnHeadingsOnEveryPage) {
+    std::vector<Page> pages;
+    BandEngine engine{{.body = {.columns = columns, .groups = {{.footer = {"Total", totals()}}}}},
+                      [&](const Page& page) { pages.push_back(page); }};
+    engine.print(std::make_shared<Line>(line("A", "Luz", 5)));
+    engine.beginTable({"RESUMEN"}, {.columns = {{"Área", "@s5", &Line::area}}});
+    for (int number = 0; number < 80; ++number) engine.printInTable(line("A", "", 1));
+    engine.finish();
+    ASSERT_THAT(pages, SizeIs(2));
+    EXPECT_THAT(join(textOf(pages[0]), "/"), StartsWith("Nombre | Valor/Luz | 5.00/Total | 5.00/RESUMEN/Área/A/"));
+    EXPECT_THAT(join(textOf(pages[1]), "/"), StartsWith("Área/A/"));
+}
+
+} // namespace
+} // namespace plov
