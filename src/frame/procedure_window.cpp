@@ -18,6 +18,10 @@ void zeroFill(Text& number) {
     if (number.size() == 1 && toInt(number) > 0) number.insert(0, 1, '0');
 }
 
+bool isReversed(const GlobalFields& GLO) {
+    return periodOf(GLO, WhichPeriod::To).joined() < periodOf(GLO, WhichPeriod::From).joined();
+}
+
 /// The payroll on screen or, failing that, the only one of its type.
 bool fetchTypedPayroll(Context& run, const Text& type, const Text& payrollClass) {
     if (run.fetch(run.NOM, type, payrollClass)) return true;
@@ -147,6 +151,24 @@ Row ProcedureWindow::periodEntry(WhichPeriod which, CheckedOn checkedOn, Text bu
             entry("GLO:MES" + suffix, "@s2", month).onAccepted(typedInto(month)),
             entry("GLO:PRD" + suffix, "@s2", number).onAccepted(typedInto(number)),
             button(std::move(buttonLabel), "...", choose)};
+}
+
+Row ProcedureWindow::firstPeriodEntry() {
+    return periodEntry(WhichPeriod::From, CheckedOn::Number, "?CallLookPrdIni", [this] {
+        if (isReversed(GLO)) setPeriod(GLO, WhichPeriod::To, periodOf(GLO, WhichPeriod::From));
+        GLO.F_D = run.CPR.F_INI;
+    });
+}
+
+Row ProcedureWindow::periodRangeEntry() {
+    Row last = periodEntry(WhichPeriod::To, CheckedOn::Number, "?CallLookPrdFnl", [this] { GLO.F_H = run.CPR.F_FIN; });
+    Handler& pressed = last.controls.back().accepted;
+    pressed = [this, choose = pressed] {
+        choose();
+        const Period chosen = periodOf(GLO, WhichPeriod::To);
+        if (chosen.isComplete() && isReversed(GLO)) setPeriod(GLO, WhichPeriod::From, chosen);
+    };
+    return prompt("Desde") + firstPeriodEntry() + prompt("Hasta") + last;
 }
 
 Row ProcedureWindow::boundEntry(const Text& name, Picture picture, Text& bound, const Chooser& chooser,

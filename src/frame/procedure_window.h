@@ -50,6 +50,13 @@ protected:
     enum class CheckedOn { Year, Number };
     Row periodEntry(WhichPeriod which, CheckedOn checkedOn, Text buttonLabel, const Handler& after = {});
 
+    /// The first period of a range. It sets GLO.F_D, and a last period that lies before it follows it.
+    Row firstPeriodEntry();
+
+    /// The first and the last period, which sets GLO.F_H. Chosen from the list, not typed, the last one draws back a
+    /// first period that lies after it.
+    Row periodRangeEntry();
+
     /// For a bound whose list changes with the window's other choices.
     struct Chooser {
         Condition hasList;
