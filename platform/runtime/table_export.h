@@ -49,6 +49,8 @@ struct ExportTable {
     std::vector<std::size_t> widths() const;
 };
 
+class Workbook;
+
 /// Writes the formats that need a third-party library. Safe across threads; every fault throws a Failure.
 class Office {
 public:
@@ -56,6 +58,7 @@ public:
 
     virtual void writeWorkbook(const ExportTable& table, const Path& file) = 0;
     virtual void writeDocument(const ExportTable& table, const Path& file) = 0;
+    virtual std::unique_ptr<Workbook> openWorkbook(const Path& file) = 0;
 };
 
 } // namespace plov

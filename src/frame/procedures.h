@@ -37,6 +37,13 @@ void SLCNOM(Context& run);
 /// The form that adds a period to it.
 void FRMQCN(Context& run);
 
+/// Fills the workbook GLO.ARH_EXP by the definition GLO.INFORME, from the rows of GLO.TIP_DAT that GLO.FILTRADO and
+/// GLO.ORDEN select. Its date functions print GLO.F_INICIAL, F_ID and F_FD or, where those are blank, GLO.F_D and F_H.
+void WINEXPEXCEL(Context& run);
+
+/// The window that selects employees for such a workbook.
+void WININFEMPCOL(Context& run);
+
 } // namespace PLOV
 
 } // namespace plov

@@ -4,6 +4,7 @@
 #include "player/player.h"
 #include "runtime/page.h"
 #include "runtime/table_export.h"
+#include "runtime/workbook.h"
 #include "support/scenario.h"
 
 #include <sstream>
@@ -53,6 +54,7 @@ public:
 
     void writeWorkbook(const ExportTable& table, const Path& file) override;
     void writeDocument(const ExportTable& table, const Path& file) override { real_->writeDocument(table, file); }
+    std::unique_ptr<Workbook> openWorkbook(const Path& file) override { return real_->openWorkbook(file); }
 
 private:
     Recording& recording_;

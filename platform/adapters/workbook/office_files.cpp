@@ -1,6 +1,7 @@
 #include "workbook/office_files.h"
 
 #include "workbook/table_files.h"
+#include "workbook/xlsx_workbook.h"
 
 namespace plov {
 namespace {
@@ -14,6 +15,8 @@ public:
     void writeDocument(const ExportTable& table, const Path& file) override {
         replaceFile(file, [&](const Path& temporary) { writeDocx(table, temporary); });
     }
+
+    std::unique_ptr<Workbook> openWorkbook(const Path& file) override { return openXlsx(file); }
 };
 
 } // namespace

@@ -32,9 +32,9 @@ Text numberFormat(const Picture& picture) {
     return (picture.groupsThousands() ? "#,##0" : "0") + fraction;
 }
 
-class Workbook {
+class NewWorkbook {
 public:
-    Workbook(const ExportTable& table, Path file) : table_{table}, file_{std::move(file)}, widths_{table.widths()} {
+    NewWorkbook(const ExportTable& table, Path file) : table_{table}, file_{std::move(file)}, widths_{table.widths()} {
         lxw_workbook_options options{.constant_memory = LXW_TRUE, .tmpdir = const_cast<char*>(scratch_.path().c_str())};
         book_.reset(workbook_new_opt(file_.c_str(), &options));
         if (!book_) throw fileFailure("crear", file_, ENOMEM);
@@ -140,7 +140,7 @@ private:
 } // namespace
 
 void writeXlsx(const ExportTable& table, const Path& file) {
-    Workbook book{table, file};
+    NewWorkbook book{table, file};
     table.rows.forEach([&](const ExportRows::Row& row) { book.add(row); });
     book.close();
 }

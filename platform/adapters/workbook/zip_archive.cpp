@@ -16,6 +16,10 @@ Failure zipFailure(TextView action, const Path& path, int code, int systemError)
 
 } // namespace
 
+Failure tooLarge(const Path& file) {
+    return Failure{"No se pudo abrir el archivo " + file.string() + ": es demasiado grande"};
+}
+
 ZipArchive::ZipArchive(Path path, Mode mode) : path_{std::move(path)} {
     int code = 0;
     errno = 0;
@@ -25,6 +29,18 @@ ZipArchive::ZipArchive(Path path, Mode mode) : path_{std::move(path)} {
 
 ZipArchive::~ZipArchive() {
     if (archive_ != nullptr) zip_discard(archive_);
+}
+
+void ZipArchive::verify() {
+    constexpr std::size_t mostBytes = 400 << 20;
+    std::size_t unpacked = 0;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive_, 0); ++index) {
+        const char* entry = zip_get_name(archive_, static_cast<zip_uint64_t>(index), 0);
+        if (entry == nullptr) fail("leer");
+        read(entry, [&](std::string_view piece) {
+            if ((unpacked += piece.size()) > mostBytes) throw tooLarge(path_);
+        });
+    }
 }
 
 void ZipArchive::read(const Text& entry, const std::function<void(std::string_view)>& take) {
@@ -46,15 +62,26 @@ void ZipArchive::putFile(const Text& entry, const Path& file) {
     putSource(entry, zip_source_file(archive_, file.c_str(), 0, -1));
 }
 
+void ZipArchive::remove(const Text& entry) {
+    const zip_int64_t index = zip_name_locate(archive_, entry.c_str(), 0);
+    if (index >= 0 && zip_delete(archive_, static_cast<zip_uint64_t>(index)) != 0) fail("escribir");
+}
+
 void ZipArchive::commit() {
     if (zip_close(archive_) != 0) fail("escribir");
     archive_ = nullptr;
 }
 
 void ZipArchive::putSource(const Text& entry, zip_source* source) {
-    if (source != nullptr && zip_file_add(archive_, entry.c_str(), source, ZIP_FL_OVERWRITE) >= 0) return;
-    zip_source_free(source);
-    fail("escribir");
+    const zip_int64_t index = source == nullptr ? -1 : zip_file_add(archive_, entry.c_str(), source, ZIP_FL_OVERWRITE);
+    if (index < 0) {
+        zip_source_free(source);
+        fail("escribir");
+    }
+    // The library's own choice, the tightest packing, takes several times as long for little gain.
+    constexpr zip_uint32_t level = 3;
+    if (zip_set_file_compression(archive_, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, level) != 0)
+        fail("escribir");
 }
 
 void ZipArchive::fail(TextView action) const {

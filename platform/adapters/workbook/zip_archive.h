@@ -9,6 +9,8 @@ struct zip_source;
 
 namespace plov {
 
+Failure tooLarge(const Path& file);
+
 /// The container of .xlsx and .docx files. The file changes only at `commit`; every fault throws a Failure.
 class ZipArchive {
 public:
@@ -19,6 +21,11 @@ public:
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;
 
+    const Path& path() const { return path_; }
+
+    /// Reads every entry through, to find damage and to refuse a file that would unpack to more than memory holds.
+    void verify();
+
     /// Hands over an entry's bytes, piece by piece.
     void read(const Text& entry, const std::function<void(std::string_view)>& take);
 
@@ -27,6 +34,8 @@ public:
 
     /// As `put`, from a file that must last until `commit`.
     void putFile(const Text& entry, const Path& file);
+
+    void remove(const Text& entry);
 
     void commit();
 

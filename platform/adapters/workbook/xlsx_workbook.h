@@ -1,0 +1,10 @@
+#pragma once
+
+#include "runtime/files.h"
+#include "runtime/workbook.h"
+
+namespace plov {
+
+std::unique_ptr<Workbook> openXlsx(const Path& file);
+
+} // namespace plov
