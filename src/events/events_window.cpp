@@ -23,8 +23,14 @@ struct EventKind {
 };
 
 const std::vector<EventKind> eventKinds{
+    {"Incapacidades", Asks::Dates, PLOV::RPTINE},
     {"Extras", Asks::PeriodAndGrouping, PLOV::RPTHEXT, "Reporte de Horas Extras"},
+    {"Vacaciones", Asks::Dates, PLOV::RPTVAC},
     {"Otros Descuentos", Asks::PeriodAndGrouping, PLOV::RPTHEXT, "Reporte Otros Descuentos"},
+    {"Ausencias", Asks::Dates, PLOV::RPTAPE},
+    {"Ingresos y Retiros", Asks::Dates, PLOV::RPTINGYRET},
+    {"Incrementos Salar", Asks::Dates, PLOV::RPTAUMEN},
+    {"Traslados", Asks::Months, PLOV::RPTTRASL},
     {"Embargos", Asks::Period, PLOV::RPTEBE},
     {"Prestamos", Asks::Period, PLOV::RPTMSP},
 };
@@ -86,7 +92,7 @@ private:
     Row monthEntry(const Text& name, Text& month, Text buttonLabel) {
         return {entry(name, "@s6", month), button(std::move(buttonLabel), "C", [this, &month] {
                     if (const Date day = TORNIS::O_CALENDAR(run, {})) month = cut(format(day, "@d12"), 6);
-                    if (toInt(GLO.PERMESH) <= 0) GLO.PERMESH = GLO.PERMES;
+                    if (&month == &GLO.PERMES && toInt(GLO.PERMESH) <= 0) GLO.PERMESH = GLO.PERMES;
                 })};
     }
 

@@ -17,4 +17,20 @@ void RPTEBE(Context& run);
 /// Loan instalments.
 void RPTMSP(Context& run);
 
+// From GLO.F_D to GLO.F_H: absences, vacations, disability leave, salary raises, and hires and terminations.
+void RPTAPE(Context& run);
+void RPTVAC(Context& run);
+void RPTINE(Context& run);
+void RPTAUMEN(Context& run);
+void RPTINGYRET(Context& run);
+
+/// Transfers between social-security administrators, from the month GLO.PERMES to GLO.PERMESH.
+void RPTTRASL(Context& run);
+
+/// The window of the report of time not worked.
+void WINNO_LABORADO(Context& run);
+
+/// Time not worked from GLO.FCHINI to GLO.FCHFNL. GLO.FILTRADO and GLO.ORDEN name columns without their table.
+void RPTNO_LABORADO(Context& run);
+
 } // namespace plov::PLOV
