@@ -86,7 +86,8 @@ void PLOV::RPTAPE(Context& run) {
     report.body([&] {
         report.open(layoutOf(run.GLO));
         const DateRange range = chosenDates(run.GLO);
-        forEachEvent(run, report, run.APE, {.where = {"APE.F_INI <= " + FNSQLFMT(range.to)}}, [&](const auto& APE) {
+        const Selection started{.condition = "APE.F_INI <= " + FNSQLFMT(range.to), .terminated = Terminated::Always};
+        forEachEvent(run, report, run.APE, started, [&](const auto& APE) {
             if (range.hasEitherEnd(APE.F_INI, lastDayOfAbsence(APE.F_INI, APE.HORAS, payrollHoursPerDay(run))))
                 report.print(lineOf(run, APE));
         });

@@ -21,7 +21,7 @@ struct DateRange {
 
     /// `hasEitherEnd` as a condition on two columns.
     Text eitherEndOf(const Text& first, const Text& last) const {
-        return between(first, from, to) + " OR " + between(last, from, to);
+        return '(' + between(first, from, to) + " OR " + between(last, from, to) + ')';
     }
 };
 

@@ -63,7 +63,7 @@ ReportLayout layoutOf(const GlobalFields& GLO) {
                  .groups = {breakGroup(GLO, {}, "@s50", "@s50"),
                             {.on = &Line::employee,
                              .header = {"Empleado ", field("@s12", &Line::employee), field("@s35", &Line::name)},
-                             .footer = {"Total Empleado", count("@s40")}}}},
+                             .footer = {"Total Empleado", count("@s40").under(3)}}}},
         .textFile = textFile(),
         .exported = {"Reporte de Incapacidades Clasificado",
                      {{"CAMRPMTO", "@S20", &Line::CAMRPMTO},
@@ -111,9 +111,11 @@ void PLOV::RPTINE(Context& run) {
     report.body([&] {
         report.open(layoutOf(run.GLO));
         const DateRange range = chosenDates(run.GLO);
-        const Query leave{.where = {range.eitherEndOf("INE.F_INI", "INE.F_FIN")}, .stop = {"{error}  {driver} {sql}"}};
+        const Selection leave{.condition = range.eitherEndOf("INE.F_INI", "INE.F_FIN"),
+                              .terminated = Terminated::WhenAsked,
+                              .stop = {"{error}  {driver} {sql}"}};
         forEachEvent(run, report, run.INE, leave, [&](const auto& INE) {
-            if (range.holdsWhole(INE.F_INI, INE.F_FIN) && isIncluded(run.EMP, run.GLO)) report.print(lineOf(run, INE));
+            if (range.holdsWhole(INE.F_INI, INE.F_FIN)) report.print(lineOf(run, INE));
         });
     });
 }

@@ -77,10 +77,10 @@ template <KAVEL::Record R>
 void addPeriods(Context& run, Report& report, R& buffer, Lines& lines) {
     const DateRange range = chosenDates(run.GLO);
     const Text& table = R::table().name;
-    const Query periods{.where = {range.eitherEndOf(table + ".F_ANTIGUEDAD", table + ".F_RETIRO")},
-                        .stop = {"{code} {table} {driver} {sql}"}};
+    const Selection periods{.condition = range.eitherEndOf(table + ".F_ANTIGUEDAD", table + ".F_RETIRO"),
+                            .terminated = Terminated::WhenAsked,
+                            .stop = {"{code} {table} {driver} {sql}"}};
     forEachEvent(run, report, buffer, periods, [&](const R& period) {
-        if (!isIncluded(run.EMP, run.GLO)) return;
         const Line fresh = lineOf(run);
         Line& line = lines.try_emplace({fresh.RPMTO, fresh.employee}, fresh).first->second;
         if (range.contains(period.F_ANTIGUEDAD)) line.entered = std::max(line.entered, period.F_ANTIGUEDAD);

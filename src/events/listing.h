@@ -1,6 +1,7 @@
 // What the listings of employees' events share: the window's selection, the line's employee and the break group.
 #pragma once
 
+#include "common/employees.h"
 #include "common/payroll.h"
 #include "events/date_rules.h"
 #include "frame/report.h"
@@ -28,18 +29,22 @@ inline DateRange chosenDates(const GlobalFields& GLO) {
     return {GLO.F_D, GLO.F_H};
 }
 
-/// As "Incluye Retirados ?" says: any state but blank counts as terminated.
-inline bool isIncluded(const KAVEL::EMP& EMP, const GlobalFields& GLO) {
-    return GLO.RETIRADOS || isBlank(EMP.ESTADO);
-}
+struct Selection {
+    Text condition;
+    Terminated terminated;
+    Restriction restriction = Restriction::OfTable;
+    StopMessage stop;
+};
 
-/// Visits the rows that `query` and the classification select, in the window's order, with their employee in `run.EMP`.
+/// Visits the selected rows of the chosen employees, in the window's order, with their employee in `run.EMP`.
 template <KAVEL::Record R, std::invocable<const R&> Visit>
-void forEachEvent(Context& run, Report& report, R& buffer, Query query, Visit visit) {
+void forEachEvent(Context& run, Report& report, R& buffer, const Selection& selection, Visit visit) {
     constexpr bool readsEmployees = std::same_as<R, KAVEL::EMP>;
+    Query query = chosenEmployees(run.GLO, selection.terminated);
     if (!readsEmployees) query.from = joinedToEmployee(R::table().name);
-    query.where.push_back(run.GLO.FILTRADO);
-    query.order = run.GLO.ORDEN;
+    query.where.push_back(selection.condition);
+    query.restriction = selection.restriction;
+    query.stop = selection.stop;
     for (const R& row : select(run, buffer, query)) {
         if (!readsEmployees) run.fetch(run.EMP, row.EMPLEADO);
         report.progress(fullName(run.EMP));

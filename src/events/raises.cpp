@@ -79,10 +79,10 @@ void PLOV::RPTAUMEN(Context& run) {
         const GlobalFields& GLO = run.GLO;
         report.open(layoutOf(GLO));
         const IntegralRule rule = integralRule(run);
-        const Query raised{.where = {between("EMP.F_ULT_SALAR", GLO.F_D, GLO.F_H)},
-                           .stop = {"{error} HSL {driver} {sql}"}};
+        const Selection raised{.condition = between("EMP.F_ULT_SALAR", GLO.F_D, GLO.F_H),
+                               .terminated = Terminated::WhenAsked,
+                               .stop = {"{error} HSL {driver} {sql}"}};
         forEachEvent(run, report, run.EMP, raised, [&](const auto& EMP) {
-            if (!isIncluded(EMP, GLO)) return;
             for (const KAVEL::HSL& HSL : BRISO::salaryHistory(run, EMP.EMPLEADO))
                 if (HSL.F_AUMENTO == EMP.F_ULT_SALAR) report.print(lineOf(run, HSL, rule));
         });

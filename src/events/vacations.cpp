@@ -87,8 +87,10 @@ void PLOV::RPTVAC(Context& run) {
     Report report{run, {.key = "Plov:RptVAC", .securesCancel = true}};
     report.body([&] {
         report.open(layoutOf(run.GLO));
-        const Query taken{.where = {"VAC.ESTADO <> ''", chosenDates(run.GLO).eitherEndOf("VAC.F_SAL_R", "VAC.F_REG_R")},
-                          .restriction = Restriction::EmployeesOnly};
+        const Selection taken{.condition = "VAC.ESTADO <> '' AND " +
+                                           chosenDates(run.GLO).eitherEndOf("VAC.F_SAL_R", "VAC.F_REG_R"),
+                              .terminated = Terminated::Always,
+                              .restriction = Restriction::EmployeesOnly};
         std::vector<Line> lines;
         forEachEvent(run, report, run.VAC, taken, [&](const auto& VAC) { lines.push_back(lineOf(run, VAC)); });
         std::ranges::stable_sort(lines, {}, &Line::key);

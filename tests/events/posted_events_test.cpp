@@ -47,19 +47,19 @@ TEST_P(PostedEvents, OvertimeIsListedAsPostedWithTotalsByEmployeeAndBreak) {
             ('1', 'B', 'HE', '', '', 8, 1234.5), ('1', 'C', 'HE', '', '', 9, 9000))");
     print("set GLO:TIPDAT Extras\nset GLO:COD_APE Apellido\nset GLO:AGRUPA EXTR", steps::level("Depto", 1, "A", "B"));
 
-    EXPECT_THAT(bodyLines(), ElementsAre("Departamento : A",                            //
-                                         "2 Díaz Ana",                                  //
-                                         "ES | Especie | 0.00 | 20.00",                 //
-                                         "HE | Extra | 2.00 | 1,000.51",                //
-                                         "Total Empleado Díaz Ana | 2.00 | 1,020.51",   //
-                                         "3 Díaz Ana",                                  //
-                                         "HE | Extra | 1.00 | 500.00",                  //
-                                         "Total Empleado Díaz Ana | 1.00 | 500.00",     //
-                                         "Total A | 3.00 | 1,520.51",                   //
-                                         "Departamento : B",                            //
-                                         "1 Peña Luz",                                  //
-                                         "HE | Extra | 8.00 | 1,234.50",                //
-                                         "Total Empleado Peña Luz | 8.00 | 1,234.50",   //
+    EXPECT_THAT(bodyLines(), ElementsAre("Departamento : A",                          //
+                                         "2 Díaz Ana",                                //
+                                         "ES | Especie | 0.00 | 20.00",               //
+                                         "HE | Extra | 2.00 | 1,000.51",              //
+                                         "Total Empleado Díaz Ana | 2.00 | 1,020.51", //
+                                         "3 Díaz Ana",                                //
+                                         "HE | Extra | 1.00 | 500.00",                //
+                                         "Total Empleado Díaz Ana | 1.00 | 500.00",   //
+                                         "Total A | 3.00 | 1,520.51",                 //
+                                         "Departamento : B",                          //
+                                         "1 Peña Luz",                                //
+                                         "HE | Extra | 8.00 | 1,234.50",              //
+                                         "Total Empleado Peña Luz | 8.00 | 1,234.50", //
                                          "Total B | 8.00 | 1,234.50"));
     EXPECT_EQ(fileLines("out.vut").back(), "1,Peña Luz,HE,Extra,8,1234.5,");
     EXPECT_THAT(exported().rows.back(), ElementsAre("1", "Peña Luz", "HE", "Extra", "8", "1234.5", "0", "0", "0"));
@@ -79,7 +79,8 @@ TEST_P(PostedEvents, GarnishmentsAndLoansGoByTheirConcept) {
 
 TEST_P(PostedEvents, ARestrictedUserSeesNoMovementOfAHiddenEmployee) {
     post("('1', '', 'EM', '', '', 0, 300), ('2', '', 'EM', '', '', 0, 45.5), ('3', '', 'EM', '', '', 0, 7)");
-    sql("INSERT INTO FSV (USUARIO, TABLA, FILTRO) VALUES ('ANA', 'EMP', 'EMP.EMPLEADO = ''2'' OR EMP.EMPLEADO = ''3''')");
+    sql("INSERT INTO FSV (USUARIO, TABLA, FILTRO) VALUES ('ANA', 'EMP', 'EMP.EMPLEADO = ''2'' OR EMP.EMPLEADO = "
+        "''3''')");
     print("set GLO:TIPDAT Embargos");
     EXPECT_THAT(bodyLines(), ElementsAre(StartsWith("2 |"), StartsWith("3 |"), "Total | 52.50"));
 }
