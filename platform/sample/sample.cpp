@@ -11,6 +11,7 @@ void addSampleCompany(Database& database, int employees, const Path& folder) {
     addCodeLists(database);
     addPayrolls(database);
     addConcepts(database);
+    addDistributions(database);
     addWorkbooks(database, folder);
 
     const Staff staff{employees};

@@ -12,6 +12,7 @@ void addOrganisation(Database& database);
 void addCodeLists(Database& database);
 void addPayrolls(Database& database);
 void addConcepts(Database& database);
+void addDistributions(Database& database);
 void addWorkbooks(Database& database, const Path& folder);
 void addEmployees(Database& database, const Staff& staff);
 void addMovement(Database& database, const Staff& staff);

@@ -62,6 +62,7 @@ const LookupList XIRPA::BRWFPF_G = codeList("Formas de Pago", "FPF", "FORMAPAGO"
 
 const LookupList RUF::BRWCTB = codeList("Tipos de Contrato", "CTB", "TP_CONTR");
 
+const LookupList NOM::SLCENVG = codeList("Envíos", "ENV", "ENVIO");
 const LookupList NOM::SLCNOM{
     "Nóminas", "NOM", "TIPO_NOM", {{"TIPO_NOM", "Tipo"}, {"CLASE_NOM", "Clase"}, {"DESCRIPCION", "Descripción"}}};
 const LookupList NOM::SLCCPRN{

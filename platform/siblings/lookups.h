@@ -56,7 +56,7 @@ namespace COMUN { extern const LookupList BRWMTD; }
 namespace NUV { extern const LookupList BRWPLT; }
 
 /// The periods are those of the payroll GLO.TIPO_NOM, CLASE_NOM, when there is one.
-namespace NOM { extern const LookupList SLCNOM, SLCCPRN; }
+namespace NOM { extern const LookupList SLCNOM, SLCCPRN, SLCENVG; }
 
 /// The values of the dimension in `run.DTR`: those of the user's company, or the shared ones.
 namespace WOBEL { extern const LookupList BRWDTX, BRWDTS; }

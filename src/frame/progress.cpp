@@ -12,10 +12,11 @@ constexpr unsigned pulsesBetweenLooksAtTheClock = 16;
 
 } // namespace
 
-Progress::Progress(Context& run, Text key, Text title, bool securesCancel)
+Progress::Progress(Context& run, Text key, Text title, bool securesCancel, bool offersCancel)
     : Window{run.desktop, std::move(title)}, run_{run}, key_{std::move(key)} {
     add({custom(ControlKind::Progress, "PROGRESO", percent_), display("TEXTO", "", text_),
          buttonBar({closeButton("?Progress:Cancel", "Cancel")})});
+    control("?Progress:Cancel").view.visible = offersCancel;
     setRole(WindowView::Role::Progress);
     if (securesCancel) applyControlRights(run, *this, key_, {"?Progress:Cancel"});
     refresh();

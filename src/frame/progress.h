@@ -11,7 +11,7 @@ namespace plov {
 class Progress : private Window {
 public:
     /// `securesCancel`: whether the control rights of `key` apply to the button.
-    Progress(Context& run, Text key, Text title, bool securesCancel = false);
+    Progress(Context& run, Text key, Text title, bool securesCancel = false, bool offersCancel = true);
     ~Progress() override;
 
     /// Shows what is being done. Cheap enough for every row.

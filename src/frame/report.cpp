@@ -124,7 +124,7 @@ void Report::body(const std::function<void()>& work) {
 void Report::produce(const std::function<void()>& work) {
     Output& out = *output_;
     if (goesTo(run_, "Archivo")) out.text.emplace(destinationFile(run_, ".vut"));
-    out.progress.emplace(run_, profile_.key, profile_.progressTitle, profile_.securesCancel);
+    out.progress.emplace(run_, profile_.key, profile_.progressTitle, profile_.securesCancel, profile_.offersCancel);
     out.progress->say(" Prepara Archivos un Momento.........");
     if (hasDriverRow())
         work();
@@ -201,8 +201,10 @@ void Report::writeTextLine(const PrintLine& line) {
     const TextLayout& textFile = output_->layout.textFile;
     if (!output_->text || textFile.fields.empty()) return;
     Text text;
-    for (const TextField& field : textFile.fields)
-        text.append(trimRight(field.picture.format(field.source(line)))).append(textFile.separator);
+    for (const TextField& field : textFile.fields) {
+        const Text value = field.picture.format(field.source(line));
+        text.append(field.isPadded ? value : trimRight(value)).append(textFile.separator);
+    }
     writeText(text);
 }
 

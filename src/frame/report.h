@@ -21,6 +21,7 @@ struct ReportProfile {
     Driver driver = Driver::Logo;
     Text progressTitle = "Generando Reportes...";
     bool securesCancel = false; ///< whether control rights apply to the progress window's button
+    bool offersCancel = true;
 };
 
 class Report {

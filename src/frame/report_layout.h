@@ -23,8 +23,16 @@ struct TextField {
     TextField(From from) : source{std::move(from)} {}
     TextField(Picture writtenAs, Source from) : picture{std::move(writtenAs)}, source{std::move(from)} {}
 
+    /// Keeps the blanks that fill its picture.
+    TextField padded() const {
+        TextField field = *this;
+        field.isPadded = true;
+        return field;
+    }
+
     Picture picture;
     Source source;
+    bool isPadded = false;
 };
 
 /// The file of the destination "Archivo": each field without trailing blanks and followed by the separator, unquoted.
