@@ -20,10 +20,27 @@ KAVEL::NOM payrollOf(const Text& bound) {
     return {.TIPO_NOM = cut(bound, 2), .CLASE_NOM = slice(bound, 3, 2)};
 }
 
+bool isDateKind(TextView name) {
+    const ClassificationKind* kind = findKind(name);
+    return kind != nullptr && kind->isDate();
+}
+
+/// False when the text is neither a day number nor a date.
+bool readDateBound(Text& bound) {
+    if (bound.size() <= 5 && bound == concat(toInt(bound))) return true;
+    const auto date = Picture{"@d6."}.parse(bound);
+    if (date) bound = date->text();
+    return date.has_value();
+}
+
 } // namespace
 
 bool classify(Context& run, const Text& TIP_DAT) {
     run.GLO.QCL.clear();
+    return reclassify(run, TIP_DAT);
+}
+
+bool reclassify(Context& run, const Text& TIP_DAT) {
     run.GLO.TIP_DAT = TIP_DAT;
     VEK::WINCLA(run);
     if (run.GLOBALRESPONSE != Response::Completed) run.GLO.QCL.clear();
@@ -93,7 +110,7 @@ bool canChooseBound(Context& run, TextView kind) {
 }
 
 bool chooseBound(Context& run, TextView kind, Text& bound) {
-    if (const ClassificationKind* known = findKind(kind); known != nullptr && known->isDate()) {
+    if (isDateKind(kind)) {
         bound = concat(TORNIS::O_CALENDAR(run, Value{bound}.date()));
         return true;
     }
@@ -106,6 +123,7 @@ bool chooseBound(Context& run, TextView kind, Text& bound) {
 }
 
 bool checkBound(Context& run, TextView kind, Text& bound) {
+    if (isDateKind(kind) && !isBlank(bound)) return readDateBound(bound);
     const LookupList* list = listOf(run, kind);
     if (list == nullptr || isBlank(bound)) return true;
     const KAVEL::NOM payroll = payrollOf(bound);

@@ -9,6 +9,9 @@ namespace plov {
 /// did not go on.
 bool classify(Context& run, const Text& TIP_DAT);
 
+/// The same on the list as the last run left it.
+bool reclassify(Context& run, const Text& TIP_DAT);
+
 /// A row for each kind that the data source offers, none of them chosen.
 std::vector<Classification> offeredClassification(const Text& TIP_DAT);
 
@@ -45,7 +48,7 @@ bool canChooseBound(Context& run, TextView kind);
 bool chooseBound(Context& run, TextView kind, Text& bound);
 
 /// A typed bound that its table lacks opens the list. False when the bound is still unknown afterwards; a blank one,
-/// or one of a kind without a table, is accepted.
+/// or one of a kind without a table, is accepted. A typed date becomes its day number.
 bool checkBound(Context& run, TextView kind, Text& bound);
 
 } // namespace plov
