@@ -34,6 +34,11 @@ void addJobs(Database& database) {
     std::vector<Named> jobs{{manager.code, manager.name}, {instructor.code, instructor.name}};
     for (const Job& job : commonJobs) jobs.push_back({job.code, job.name});
     addNames<KAVEL::OFI>(database, jobs);
+
+    // The annual movement file reads the names of jobs from the structure.
+    std::vector<KAVEL::DTS> shared;
+    for (const auto& [code, name] : jobs) shared.push_back({.INDICE = "Oficio", .CODIGO = code, .DESCRIPCION = name});
+    KAVEL::insert(database, shared);
 }
 
 void addStructure(Database& database) {
