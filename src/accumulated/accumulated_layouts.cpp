@@ -38,7 +38,7 @@ Group conceptGroup() {
 Group employeeGroup() {
     return {.on = &Line::employee,
             .header = {field("@s12", &Line::employee), field("@s35", &Line::name),
-                       Cell{"Fecha de Antiguedad :"}.right(), field("@d6.", &Line::seniority),
+                       Cell{"Fecha de Antiguedad :"}.under(3), field("@d6.", &Line::seniority),
                        "Fecha de Retiro :", field("@d6.", &Line::termination)},
             .footer = {"Total Empleado ", field("@s35", &Line::name), totals()}};
 }
