@@ -162,7 +162,7 @@ TEST_P(AccumulatedValues, EachPeriodModeSelectsItsPeriods) {
 TEST_P(AccumulatedValues, AnIncompleteScreenIsRefused) {
     for (const Text step : {"set GLO:ANO_H", "set GLO:CLASE_NOM", "set GLO:TIP_PROC Fecha\nset GLO:IND_AGRUPA 1"}) {
         play(opened + step + "\npress Clasificacion\nclose");
-        EXPECT_THAT(messages(), ElementsAre("Debe Indicar Campos de Pantalla ")) << step;
+        EXPECT_THAT(messages(), ElementsAre("Debe Indicar Campos de Pantalla")) << step;
     }
 }
 

@@ -145,7 +145,7 @@ TEST_P(AnnualMovement, ARunThatCannotBeDoneLeavesTheWindowOpenAndTheEarlierFileA
 
     for (const Text month : {"", "13"}) {
         play(script("set GLO:MES_D " + month, "press Generar\nclose"));
-        EXPECT_THAT(messages(), ElementsAre("Debe Indicar Campos de Pantalla "));
+        EXPECT_THAT(messages(), ElementsAre("Debe Indicar Campos de Pantalla"));
     }
 
     EXPECT_THAT(tryPlay(script("set GLO:MES_D 03", "set LOC:RUTA missing/a.vut\npress Generar\nclose")).failure,

@@ -72,7 +72,7 @@ TEST_P(BillingSupport, AHiddenEmployeeHasNoLine) {
 TEST_P(BillingSupport, AMissingFieldOrFactorIsRefused) {
     for (const Text step : {"set GLO:FACPRES 0", "set GLO:DATO_CCO", "set GLO:MES_D"}) {
         play(filledIn + step + "\npress Informe\nclose");
-        EXPECT_THAT(messages(), ElementsAre("Debe Indicar Campos de Pantalla ")) << step;
+        EXPECT_THAT(messages(), ElementsAre("Debe Indicar Campos de Pantalla")) << step;
     }
 }
 
