@@ -16,6 +16,10 @@ double monthlySalary(const KAVEL::HSL& HSL, const KAVEL::TNM& TNM) {
     return hourlySalary(HSL, TNM) * TNM.HRS_MES;
 }
 
+double monthlySalaryWithFactors(Context& run) {
+    return monthlySalary(run.HSL, run.TNM) * BRISO::O_FACTOR(run, run.EMP.JORNADA) * BRISO::O_FCTHSL(run, run.HSL);
+}
+
 IntegralRule integralRule(Context& run) {
     const Text letter = upper(cut(BRISO::LEERVSV(run, "HSL:TIPO_INTEGRAL", "N"), 1));
     if (letter == "S") return IntegralRule::Subtract;

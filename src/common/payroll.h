@@ -14,6 +14,9 @@ double hourlySalary(const KAVEL::HSL& HSL, const KAVEL::TNM& TNM);
 /// The salary for a full-time month.
 double monthlySalary(const KAVEL::HSL& HSL, const KAVEL::TNM& TNM);
 
+/// The same for `run.HSL` and `run.TNM`, by the factors of the working day of `run.EMP` and of the salary row.
+double monthlySalaryWithFactors(Context& run);
+
 /// How the benefit factor is taken out of an integral salary: the system variable 'HSL:TIPO_INTEGRAL'.
 enum class IntegralRule { None, Subtract, Divide, Inverse };
 IntegralRule integralRule(Context& run);

@@ -1,0 +1,59 @@
+#include "statistics/seniority.h"
+
+#include "dictionary/by_employee.h"
+
+namespace plov::statistics {
+namespace {
+
+struct EndedEmployment : ByEmployee<KAVEL::EMR> {
+    explicit EndedEmployment(Context& run) : ByEmployee{run, {.stop = {"{error} EMR {driver}", false}}} {}
+};
+
+auto inYear(int year, Date date) {
+    return std::tuple{year, date.month(), date.day()};
+}
+
+} // namespace
+
+Decimal yearsBetween(Date start, Date end) {
+    return start && end ? Decimal{end - start} / 365 : 0;
+}
+
+std::vector<int> anniversaryYears(Date date, Date from, Date to) {
+    std::vector<int> years;
+    if (!date) return years;
+    // A first date that is blank, or of a later year, is read in the year of the last.
+    const int firstYear = from ? std::min(from.year(), to.year()) : to.year();
+    for (int year = to.year(); year >= firstYear; --year)
+        if (inYear(firstYear, from) <= inYear(year, date) && inYear(year, date) <= inYear(to.year(), to))
+            years.push_back(year);
+    return years;
+}
+
+int quinquennium(Date seniority, Date from, Date to) {
+    for (const int year : anniversaryYears(seniority, from, to))
+        if (const int served = year - seniority.year(); served > 0 && served % 5 == 0) return served;
+    return 0;
+}
+
+std::vector<KAVEL::EMR> earlierEmployment(Context& run) {
+    std::vector<KAVEL::EMR> periods = run.cached<EndedEmployment>().of(run.EMP.EMPLEADO);
+    std::erase_if(periods, [&](const KAVEL::EMR& EMR) { return EMR.F_ANTIGUEDAD >= run.EMP.F_ANTIGUEDAD; });
+    return periods;
+}
+
+Text terminationReason(Context& run) {
+    for (const KAVEL::EMR& EMR : run.cached<EndedEmployment>().of(run.EMP.EMPLEADO))
+        if (EMR.F_RETIRO == run.EMP.F_RETIRO) return run.find<KAVEL::MTR>(EMR.MOTIVO).DESCRIPCION;
+    return {};
+}
+
+int daysOf(const std::vector<KAVEL::EMR>& periods, Ends ends) {
+    int days = 0;
+    for (const KAVEL::EMR& EMR : periods)
+        if (EMR.F_ANTIGUEDAD && EMR.F_RETIRO)
+            days += EMR.F_RETIRO - EMR.F_ANTIGUEDAD + (ends == Ends::CountBoth ? 1 : 0);
+    return days;
+}
+
+} // namespace plov::statistics
