@@ -61,6 +61,7 @@ const LookupList XIRPA::BRWBCO{
 const LookupList XIRPA::BRWFPF_G = codeList("Formas de Pago", "FPF", "FORMAPAGO");
 
 const LookupList RUF::BRWCTB = codeList("Tipos de Contrato", "CTB", "TP_CONTR");
+const LookupList SEDRI::SLCCNVAB = codeList("Convenios", "CNV", "CONVENIO");
 
 const LookupList NOM::SLCENVG = codeList("Envíos", "ENV", "ENVIO");
 const LookupList NOM::SLCNOM{

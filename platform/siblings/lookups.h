@@ -42,6 +42,7 @@ namespace JIV { extern const LookupList BRWTET; }
 namespace JIVRO { extern const LookupList BRWRFM; }
 namespace PEX { extern const LookupList BRWESS; }
 namespace RUF { extern const LookupList BRWCTB; }
+namespace SEDRI { extern const LookupList SLCCNVAB; }
 
 /// The groupings, with a row for each datum, which is left in `run.AGD`.
 namespace GAL { extern const LookupList BRWAGR; }

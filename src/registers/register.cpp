@@ -1,21 +1,22 @@
 #include "registers/register.h"
 
 #include "common/periods.h"
+#include "dictionary/by_employee.h"
 
 #include <algorithm>
 
 namespace plov::registers {
 namespace {
 
-Text valueLabel(std::size_t index) {
-    return fixedWidth(concat(" QLOC:VLRAGR", index + 1), 15);
-}
+struct Employees : ByEmployee<KAVEL::EMP> {
+    explicit Employees(Context& run) : ByEmployee{run, {}} {}
+};
 
-} // namespace
-
+/// The columns of the definition GLO.INFORME. None, after saying so, when it has no rows.
 std::optional<ValueColumns> loadColumns(Context& run) {
     const Query definition{.where = {equals("CRG.INFORME", run.GLO.INFORME)},
                            .order = "CRG.RENGLON",
+                           .restriction = Restriction::EmployeesOnly,
                            .stop = {"{error} CRG {driver}", false}};
     ValueColumns columns;
     std::size_t count = 0;
@@ -32,8 +33,60 @@ std::optional<ValueColumns> loadColumns(Context& run) {
     return std::nullopt;
 }
 
-void valueColumns(Line& line, const ValueColumns& columns, const std::function<double(const Text&)>& baseOf,
-                  const Trace& trace) {
+KAVEL::CPR chosenPeriod(Context& run) {
+    fetchPeriod(run, WhichPeriod::From);
+    return run.CPR;
+}
+
+Text tracedValue(const Line& line, std::size_t at) {
+    return concat(fixedWidth(concat(" QLOC:VLRAGR", at + 1), 15), line.VLRAGR[at]);
+}
+
+} // namespace
+
+void Register::print(Context& context, const RegisterKind& ofKind) {
+    Report report{context, {.key = ofKind.key, .driver = Driver::PayrollType}};
+    report.body([&] {
+        const auto columns = loadColumns(context);
+        if (!columns) return;
+        report.open(layoutOf(context, ofKind, *columns));
+        Register sheet{context, report, ofKind, *columns};
+        ofKind.collect(sheet);
+        sheet.printLines();
+    });
+}
+
+Register::Register(Context& context, Report& into, const RegisterKind& ofKind, ValueColumns defined)
+    : run{context}, GLO{context.GLO}, report{into}, kind{ofKind}, columns{std::move(defined)},
+      trace{context, "Plov:PlanillaDebug"}, period{chosenPeriod(context)}, isSettlement{period.TIPOPERIODO == "D"},
+      integralRule_{integralRule(context)} {
+    trace(" BUSCANDO PERIODO NOMINA ", GLO.TIPO_NOM, GLO.CLASE_NOM, " PERIODO ", GLO.ANO_D, GLO.MES_D, GLO.PRD_D,
+          " CPR NOM ", period.TIPO_NOM, period.CLASE_NOM, " PERIODO ", period.ANO, period.MES, period.PERIODO,
+          " CPR:TIPOPERIODO  ", period.TIPOPERIODO, " LOC:TIPPER ", TIPPER());
+}
+
+void Register::fetchEmployee(const Text& code) {
+    const std::vector<KAVEL::EMP>& found = run.cached<Employees>().of(code);
+    run.EMP = found.empty() ? KAVEL::EMP{} : found.front();
+}
+
+double Register::salary(const KAVEL::TNM& TNM) const {
+    const KAVEL::HSL& HSL = run.HSL;
+    const double whole = hourlySalary(HSL, TNM);
+    const double net = integralSalary(whole, HSL.FACT_PREST, integralRule_);
+    if (!trace) return net;
+
+    const Text employee = " EMP:Empleado " + run.EMP.EMPLEADO;
+    const Text factor = concat(" HSL:FACT_PREST ", HSL.FACT_PREST);
+    const bool inTwoSteps = kind.historic || kind.byAgreement;
+    trace(employee, " EMP:F_Ult_Salar ", run.EMP.F_ULT_SALAR, " HSL:SALARIO ", HSL.SALARIO, " LOC:SALARIO_HOR ",
+          inTwoSteps ? whole : net, " TNM:Dias_P ", TNM.DIAS_P, " TNM:Hrs_Dia ", TNM.HRS_DIA,
+          kind.isHistoricByPayroll() ? factor : "");
+    if (inTwoSteps) trace(employee, " LOC:SALARIO_HOR ", net, factor);
+    return net;
+}
+
+void Register::value(Line& line, const std::function<double(const Text&)>& baseOf) const {
     std::array<double, columnCount> values{};
     Decimal total; // exact, because whether a line is listed can turn on a total of 0
     int valued = 0;
@@ -48,78 +101,48 @@ void valueColumns(Line& line, const ValueColumns& columns, const std::function<d
     }
     line.VLRAGR = values;
     line.VLRAGR.back() = total.toDouble();
-
-    if (!trace || valued == 0) return;
-    Text stored;
-    for (std::size_t at = 0; at < columnCount; ++at)
-        stored += concat(valueLabel(at), line.VLRAGR[at], fixedWidth(concat(" VlrAgr[", at + 1, "]"), 12), values[at]);
-    trace(" CARGANDO QLOC QLOC:EMPLEADO ", line.EMPLEADO, " QLOC:APENMB ", line.APENMB, " QLOC:CNSEMPZ ", line.CNSEMPZ,
-          stored);
+    if (valued > 0) traceColumns(line, values);
 }
 
-bool isSettlementPeriod(Context& run, const Trace& trace) {
-    const GlobalFields& GLO = run.GLO;
-    const KAVEL::CPR& CPR = run.CPR;
-    fetchPeriod(run, WhichPeriod::From);
-    const bool settlement = CPR.TIPOPERIODO == "D";
-    trace(" BUSCANDO PERIODO NOMINA ", GLO.TIPO_NOM, GLO.CLASE_NOM, " PERIODO ", GLO.ANO_D, GLO.MES_D, GLO.PRD_D,
-          " CPR NOM ", CPR.TIPO_NOM, CPR.CLASE_NOM, " PERIODO ", CPR.ANO, CPR.MES, CPR.PERIODO, " CPR:TIPOPERIODO  ",
-          CPR.TIPOPERIODO, " LOC:TIPPER ", settlement ? "D" : "N");
-    return settlement;
+void Register::add(Line line) {
+    if (kind.isHistoricByPayroll())
+        traceLine(" PUT", line,
+                  concat(" QLOC:RMPTO ", line.RPMTO, " QLOC:DESRMPTO ", line.DESCPMTO, " loc:total ", line.total()));
+    else
+        traceLine(" ADD", line);
+    lines_.push_back(std::move(line));
 }
 
-ReportLayout layoutOf(Context& run, const ValueColumns& columns) {
-    const GlobalFields& GLO = run.GLO;
-    ReportLayout layout{.geometry = "#REPORT,AT(125,1656,13604,8583),PAPER(PAPER:USER,14000,11000)#DETAIL,AT(,,,271)",
-                        .header = {.title = "Planilla de Pagos",
-                                   .timeLabel = "",
-                                   .notes = {payrollNote(run), newRow(), "Periodo :", GLO.ANO_D, GLO.MES_D, GLO.PRD_D,
-                                             "Del", dateText(GLO.F_D), "Al", dateText(GLO.F_H)}},
-                        .body = {.columns = {{"EMPLEADO", "@s12", &Line::EMPLEADO},
-                                             {"NOMBRE", "@s40", &Line::APENMB},
-                                             {"DIAS|LAB", "@n4", &Line::DIAS_LAB},
-                                             {"SALARIO|DIA", "@n9.2", &Line::SALARIO_DIA}},
-                                 .ruled = true,
-                                 .groups = {{.on = &Line::RPMTO,
-                                             .header = {field("@s255", &Line::DESCPMTO)},
-                                             .footer = {totals("@n10B")},
-                                             .pageAfter = GLO.SALTO}}},
-                        .textFile = {.fields = {&Line::RPMTO,
-                                                &Line::DESCPMTO,
-                                                &Line::EMPLEADO,
-                                                &Line::APENMB,
-                                                {"@n014", &Line::DIAS_LAB},
-                                                {"@n015", &Line::SALARIO_DIA},
-                                                &Line::NOVEDAD}},
-                        .exported = {.title = "Reporte Informe Completo de Columnario",
-                                     .columns = {{"DESCRIPCION", "@s30", &Line::DESCPMTO},
-                                                 {"EMPLEADO", "@s20", &Line::EMPLEADO},
-                                                 {"NOMBRE", "@s40", &Line::APENMB},
-                                                 {"DIAS_LAB", "@n4", &Line::DIAS_LAB},
-                                                 {"SALARIO_DIA", "@n9.2", &Line::SALARIO_DIA},
-                                                 {"NOVEDAD", "@s4", &Line::NOVEDAD}}}};
-    for (std::size_t at = 0; at < columnCount; ++at) {
-        const Source value = element(&Line::VLRAGR, at);
-        const Text heading = cut(columns[at].PRMCOL, 8) + '|' + cut(columns[at].SGDCOL, 8);
-        layout.body.columns.push_back({heading, at + 1 < columnCount ? "@n-9b" : "@n-10b", value, Total::Summed});
-        layout.textFile.fields.emplace_back("@n015", value);
-        layout.exported.columns.push_back({concat("VLRAGR", at + 1), "@n10.2", value});
-    }
-    return layout;
-}
-
-void sortLines(Lines& lines, const GlobalFields& GLO) {
-    std::ranges::stable_sort(lines, {}, [byName = GLO.PORAPELL](const Line& line) {
-        return std::tie(line.RPMTO, byName ? line.APENMB : line.EMPLEADO, line.EMPLEADO);
+void Register::printLines() {
+    std::ranges::stable_sort(lines_, {}, [byName = GLO.PORAPELL](const Line& line) {
+        return std::tie(line.RPMTO, line.CONVENIO, byName ? line.APENMB : line.EMPLEADO, line.EMPLEADO, line.CNSEMPZ);
     });
+    if (kind.historic) trace(" ------IMPRIMIENDO INFORMACION DE EMPLEADOS--------------");
+    for (Line& line : lines_) {
+        if (kind.historic) report.progress(concat(" Imprimiendo empleado ", line.EMPLEADO, " ", line.APENMB));
+        traceLine(" IMPRIMIR", line);
+        report.print(std::move(line));
+    }
 }
 
-void traceValues(const Trace& trace, TextView step, const Line& line) {
+void Register::traceLine(TextView step, const Line& line, const Text& more) const {
     if (!trace) return;
-    Text values;
-    for (std::size_t at = 0; at < columnCount; ++at) values += concat(valueLabel(at), line.VLRAGR[at]);
-    trace(step, " QLOC QLOC:EMPLEADO ", line.EMPLEADO, " QLOC:APENMB ", line.APENMB, " QLOC:CNSEMPZ ", line.CNSEMPZ,
-          values);
+    Text text = traceHeading(step, line) + more;
+    for (std::size_t at = 0; at < columnCount; ++at) text += tracedValue(line, at);
+    trace(text);
+}
+
+void Register::traceColumns(const Line& line, const std::array<double, columnCount>& values) const {
+    if (!trace) return;
+    Text text = traceHeading(" CARGANDO", line);
+    for (std::size_t at = 0; at < columnCount; ++at)
+        text += concat(tracedValue(line, at), fixedWidth(concat(" VlrAgr[", at + 1, "]"), 12), values[at]);
+    trace(text);
+}
+
+Text Register::traceHeading(TextView step, const Line& line) const {
+    return concat(step, " QLOC QLOC:EMPLEADO ", line.EMPLEADO, " QLOC:APENMB ", line.APENMB,
+                  kind.isHistoricByPayroll() ? "" : concat(" QLOC:CNSEMPZ ", line.CNSEMPZ));
 }
 
 } // namespace plov::registers

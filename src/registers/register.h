@@ -1,6 +1,7 @@
-// What the registers share: their line, their value columns and their page.
+// What the four registers share: their line, value columns, salary, order and page. Each brings only its lines.
 #pragma once
 
+#include "common/payroll.h"
 #include "common/trace.h"
 #include "frame/report.h"
 
@@ -10,11 +11,11 @@
 namespace plov::registers {
 
 inline constexpr std::size_t columnCount = 15;
-inline constexpr TextView debugVariable = "Plov:PlanillaDebug";
 
 struct Line : BreakLine {
     Text EMPLEADO, APENMB;
-    Text NOVEDAD; ///< "I" joined and "R" left within the period; never printed on paper
+    Text CONVENIO, DESCCNV;
+    Text NOVEDAD; ///< "R" left, "I" joined, "T" additional contract, "P" project 01; never printed on paper
     int CNSEMPZ = 0;
     int DIAS_LAB = 0;
     double SALARIO_DIA = 0;                   ///< for one hour, whatever its heading says
@@ -23,8 +24,6 @@ struct Line : BreakLine {
     double total() const { return VLRAGR.back(); }
 };
 
-using Lines = std::deque<Line>;
-
 struct ValueColumn {
     Text PRMCOL, SGDCOL; ///< the two heading lines
     Text AGRCPT;         ///< the concept grouping; blank for a column without value
@@ -32,23 +31,60 @@ struct ValueColumn {
 
 using ValueColumns = std::array<ValueColumn, columnCount>;
 
-/// The columns of the definition GLO.INFORME. None, after saying so, when it has no rows.
-std::optional<ValueColumns> loadColumns(Context& run);
+class Register;
 
-/// Values each column by `baseOf` its grouping. The fifteenth shows the total, which its own grouping is part of.
-void valueColumns(Line& line, const ValueColumns& columns, const std::function<double(const Text& grouping)>& baseOf,
-                  const Trace& trace);
+struct RegisterKind {
+    Text key;
+    Text reference; ///< where it is not the usual one
+    int bodyHeight = 0;
+    bool byAgreement = false;
+    bool historic = false;
+    void (*collect)(Register&) = nullptr; ///< adds the lines, in any order
 
-/// Whether the period on screen is of kind "D", a final settlement. Leaves it in `run.CPR`.
-bool isSettlementPeriod(Context& run, const Trace& trace);
+    bool isHistoricByPayroll() const { return historic && !byAgreement; }
+};
 
-/// The register by payroll type; the others change what they do differently.
-ReportLayout layoutOf(Context& run, const ValueColumns& columns);
+/// One run of a register.
+class Register {
+public:
+    /// The whole report, from the destination dialog to the preview.
+    static void print(Context& context, const RegisterKind& ofKind);
 
-/// By break, then by name or by code as GLO.PORAPELL says.
-void sortLines(Lines& lines, const GlobalFields& GLO);
+    /// Reads the employee into `run.EMP`, which is left blank for an unknown code.
+    void fetchEmployee(const Text& code);
 
-/// A trace line of `step` with the line's employee and values.
-void traceValues(const Trace& trace, TextView step, const Line& line);
+    /// What an hour is worth by the salary row in `run.HSL`, without the benefit factor of an integral salary.
+    double salary(const KAVEL::TNM& TNM) const;
+
+    /// Values each column by `baseOf` its grouping. The fifteenth shows the total, which its own grouping is part of.
+    void value(Line& line, const std::function<double(const Text& grouping)>& baseOf) const;
+
+    void add(Line line);
+
+    /// The period's kind as trace lines show it.
+    TextView TIPPER() const { return isSettlement ? "D" : "N"; }
+
+    Context& run;
+    const GlobalFields& GLO;
+    Report& report;
+    const RegisterKind& kind;
+    const ValueColumns columns;
+    const Trace trace;
+    const KAVEL::CPR period;
+    const bool isSettlement; ///< a period of final settlements
+
+private:
+    Register(Context& context, Report& into, const RegisterKind& ofKind, ValueColumns defined);
+
+    void printLines();
+    void traceLine(TextView step, const Line& line, const Text& more = {}) const;
+    void traceColumns(const Line& line, const std::array<double, columnCount>& values) const;
+    Text traceHeading(TextView step, const Line& line) const;
+
+    const IntegralRule integralRule_;
+    std::deque<Line> lines_;
+};
+
+ReportLayout layoutOf(Context& run, const RegisterKind& kind, const ValueColumns& columns);
 
 } // namespace plov::registers

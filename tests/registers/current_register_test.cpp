@@ -1,24 +1,14 @@
-#include "support/small_payroll.h"
+#include "registers/register_scenario.h"
 
 namespace plov {
 namespace {
 
 using namespace testing;
 
-class CurrentRegister : public SmallPayroll {
+class CurrentRegister : public RegisterScenario {
 protected:
     void print(const Text& options = {}, const Text& levels = {}) {
         play(openRegister + options + "\n" + classified(levels) + steps::toAllOutputs + "close");
-    }
-
-    /// Those cells of each exported row, joined by blanks.
-    Lines cells(std::initializer_list<std::size_t> columns) const {
-        Lines rows;
-        for (const Lines& row : exported().rows) {
-            Text& text = rows.emplace_back();
-            for (const std::size_t column : columns) appendTo(text, " ", row.at(column));
-        }
-        return rows;
     }
 
     static constexpr std::size_t employee = 1, days = 3, salary = 4, mark = 5, total = 20;
@@ -44,11 +34,9 @@ TEST_P(CurrentRegister, ValuesEachColumnAndTotalsEachBreak) {
                                          "-50 | -50"));
     EXPECT_THAT(lines(), IsSupersetOf({"Nomina : 01 01 Quincenal", "Periodo : 2024 03 01 Del 01.03.2024 Al 15.03.2024",
                                        "DIAS | SALARIO | SUELDO | DEDUCCIO"}));
-    Text unused;
-    for (int column = 3; column <= 14; ++column) unused += "000000000000000,";
     EXPECT_EQ(fileLines("out.vut").at(1), "A,Departamento : A,1,Peña Luz,00000000000015,000000000005001,,"
                                           "000000000600001,-00000000048000," +
-                                              unused + "000000000552001,");
+                                              unusedColumns() + "000000000552001,");
     EXPECT_EQ(cells({employee, salary, total}).at(1), "1 5000.5 552000.5");
 }
 
