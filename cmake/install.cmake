@@ -9,6 +9,6 @@ endforeach()
 
 set_target_properties(program plov_adapters PROPERTIES INSTALL_RPATH "$ORIGIN/../lib")
 install(TARGETS program RUNTIME DESTINATION bin)
-install(TARGETS plov plov_adapters LIBRARY DESTINATION lib)
+install(TARGETS plov plov_adapters Carnt LIBRARY DESTINATION lib)
 install(DIRECTORY platform/runtime platform/dictionary platform/siblings platform/adapters/ src/common host/player
         DESTINATION include/plov FILES_MATCHING PATTERN *.h PATTERN *.def PATTERN *.inc)

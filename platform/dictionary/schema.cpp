@@ -63,6 +63,7 @@ void addRequiredRows(Database& database, const Text& user) {
             fields.push_back(describe(table, column, position++));
     insert(database, fields);
     insert<VSV>(database, {{.IDVARIABLE = "Rpt:logo", .DATO = "S", .DESCRIPCION = "Logotipo de los informes"}});
+    insert<PLT>(database, {{.PLANTILLA = "Carnt", .TIPO = "Documento", .DESCRIPCION = "Carnet sencillo"}});
     insert<CIA>(database, {{.COMPANIA = "01", .EMPRESA = "Mi Empresa"}});
     insert<USR>(database, {{.USUARIO = user, .GRUPO = "ADMIN", .COMPANIA = "01", .CIA_D = "0", .CIA_H = "z"}});
     // A_VERONLY is a limit, not a right.

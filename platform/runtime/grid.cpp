@@ -165,14 +165,17 @@ Block Grid::set(const Band& band, const CellText& textOf, Style style) const {
     for (const Cell& cell : band) {
         if (cell.kind == Cell::Kind::NewRow || cell.kind == Cell::Kind::Rule) setRow(row, block);
         if (cell.kind == Cell::Kind::NewRow) continue;
-        if (cell.kind == Cell::Kind::Rule) {
+        if (cell.kind == Cell::Kind::Rule && cell.box) {
+            block.rules.push_back({*cell.box});
+        } else if (cell.kind == Cell::Kind::Rule) {
             block.rules.push_back({{area_.left, block.height + lineHeight() / 6, area_.width(), 0}});
             block.height += lineHeight() / 3;
         } else if (cell.box) {
             block.fillsPage = true;
-            block.texts.push_back({{cell.box->x, cell.box->y, cell.box->width, lineHeight()},
+            const float size = font_.size * cell.scale;
+            block.texts.push_back({{cell.box->x, cell.box->y, cell.box->width, heightOf(size)},
                                    textOf(cell),
-                                   font_.size,
+                                   size,
                                    cell.align.value_or(Align::Left),
                                    font_.bold || cell.isBold});
         } else {

@@ -99,7 +99,7 @@ TEST_F(Sample, EveryCodeRefersToAnExistingRow) {
 }
 
 TEST_F(Sample, EveryTableHasRowsAndEveryTextFitsItsColumn) {
-    const std::set<Text> mayBeEmpty{"FSV", "SCC", "PLT", "PLX"};
+    const std::set<Text> mayBeEmpty{"FSV", "SCC", "PLX"};
     for (const KAVEL::Table& table : KAVEL::tables()) {
         EXPECT_TRUE(mayBeEmpty.contains(table.name) || company.count(table.name) > 0) << table.name;
         for (const KAVEL::Column& column : table.columns) {
