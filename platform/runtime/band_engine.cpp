@@ -167,7 +167,9 @@ void BandEngine::place(Block block) {
     if (isEmpty(block)) return;
     int height = block.height;
     for (const Block& header : waiting_) height += header.height;
-    if (page_ && (pageBreak_ || block.fillsPage || y_ + height > bottom_)) endPage();
+    // A bare rule may reach into the margin: it is not worth a page.
+    const bool overflows = y_ + height > bottom_ && !(block.texts.empty() && waiting_.empty());
+    if (page_ && (pageBreak_ || block.fillsPage || overflows)) endPage();
     if (!page_) startPage();
 
     pageBreak_ = block.fillsPage;

@@ -68,6 +68,18 @@ TEST(BandEngine, FootersNameTheirOwnGroupAndAnOuterBreakClosesTheInnerOne) {
                             "Área B", "Ana | -0.30", "Total B 1 | -0.30", "Media | 250.00"));
 }
 
+TEST(BandEngine, AClosingRuleNeverGetsAPageOfItsOwn) {
+    for (int groupSize = 1; groupSize <= 5; ++groupSize) {
+        std::vector<Line> lines;
+        for (int number = 0; number < 70; ++number) {
+            lines.push_back(line(concat(number / groupSize), "x", 1));
+            const auto pages =
+                print({.body = {.columns = columns, .groups = {{.on = &Line::area, .footer = {rule()}}}}}, lines);
+            EXPECT_EQ(textOf(pages.back()).back(), "x | 1.00") << lines.size() << " lines in groups of " << groupSize;
+        }
+    }
+}
+
 TEST(BandEngine, APageTotalsOnlyWhatIsOnThePagesSoFarAndNoHeaderIsLeftAtItsFoot) {
     for (const bool hidden : {false, true}) {
         std::vector<Line> lines;
