@@ -1,4 +1,4 @@
-// Two workbook templates, with the definitions that fill them: one from the employees, one from the posted movement.
+// A workbook template for each source table, with the definition that fills it.
 #include "runtime/markup.h"
 #include "runtime/workbook.h"
 #include "sample/subjects.h"
@@ -149,6 +149,9 @@ void addWorkbooks(Database& database, const Path& folder) {
     KAVEL::insert<KAVEL::AGC>(database, {{"%HSL", "Salario mensual"}});
     addDefinition(database, folder / "empleados.xlsx", "LIBROEMP", "EMP", "Libro de nómina por empleado");
     addDefinition(database, folder / "liquidacion.xlsx", "LIBROMLQ", "MLQ", "Libro del movimiento liquidado");
+    addDefinition(database, folder / "tiempos.xlsx", "LIBROPTLQ", "PTLQ", "Libro de tiempos");
+    addDefinition(database, folder / "novedades.xlsx", "LIBRONVN", "NVN", "Libro de novedades");
+    addDefinition(database, folder / "acumulados.xlsx", "LIBROACU", "ACU", "Libro de acumulados");
 }
 
 } // namespace plov::sample

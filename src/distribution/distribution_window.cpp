@@ -164,6 +164,7 @@ private:
         }
         applySelection(GLO, selection_);
         run.LGJ = definition_;
+        GLO.F_INICIAL = {}; // left by another window, it would date the workbook
         withProcessLog(run, processLine(run, "Distribucion de Horas " + key + ' '), [this] { dispatch(); });
     }
 

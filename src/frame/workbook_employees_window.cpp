@@ -49,7 +49,7 @@ private:
             return refuse("Debe Indicar Campos de Pantalla ", "GLO:ARH_EXP");
         if (!classify(run, "Empleados")) return;
         applyClassification(GLO);
-        GLO.F_INICIAL = {}; // another window's period is not this workbook's date of issue
+        GLO.F_INICIAL = {}; // left by another window, it would date the workbook
         withProcessLog(run, processLine(run, "Informe Columnnario a excel  "), [this] { PLOV::WINEXPEXCEL(run); });
     }
 };
