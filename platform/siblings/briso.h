@@ -24,9 +24,6 @@ Text O_VERSELFSV(Context& run, const Text& table);
 /// Only that part of it which hides employees.
 Text employeeRestriction(Context& run, const Text& table);
 
-/// Whether the user may see movement of that employee and concept.
-bool O_VERSELFSV(Context& run, const Text& employee, const Text& conceptCode);
-
 /// The name of the structure dimension `kind` (in any letter case), with its definition left in `run.DTR`; blank when
 /// the kind is no dimension.
 Text VERDTR(Context& run, TextView kind);

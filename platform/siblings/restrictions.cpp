@@ -1,7 +1,5 @@
 #include "siblings/briso.h"
 
-#include <unordered_set>
-
 namespace plov::BRISO {
 namespace {
 
@@ -24,27 +22,6 @@ public:
 
 private:
     std::unordered_map<Text, Text> byTable_;
-};
-
-class PermittedCodes {
-public:
-    PermittedCodes(Context& run, const Text& table, const Text& column) {
-        const Text sql = run.cached<Restrictions>().permitted(table, column);
-        if (sql.empty()) return;
-        codes_.emplace();
-        for (Result rows = run.read({sql}, table); rows.next();) codes_->insert(rows.text(0));
-    }
-
-    bool contains(const Text& code) const { return !codes_ || codes_->contains(code); }
-
-private:
-    std::optional<std::unordered_set<Text>> codes_;
-};
-
-struct PermittedMovement {
-    explicit PermittedMovement(Context& run) : employees{run, "EMP", "EMPLEADO"}, concepts{run, "CPT", "CONCEPTO"} {}
-
-    PermittedCodes employees, concepts;
 };
 
 bool has(const Text& table, const char* column) {
@@ -73,11 +50,6 @@ Text O_VERSELFSV(Context& run, const Text& table) {
     if (has(table, "CONCEPTO") && has(table, "HORAS"))
         appendTo(condition, " AND ", among(table, "CONCEPTO", restrictions.permitted("CPT", "CONCEPTO")));
     return condition;
-}
-
-bool O_VERSELFSV(Context& run, const Text& employee, const Text& conceptCode) {
-    const auto& permitted = run.cached<PermittedMovement>();
-    return permitted.employees.contains(employee) && permitted.concepts.contains(conceptCode);
 }
 
 } // namespace plov::BRISO

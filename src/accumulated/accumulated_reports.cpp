@@ -43,10 +43,8 @@ Line lineOf(Context& run, const KAVEL::ACU& ACU) {
 }
 
 Query chosenRows(const GlobalFields& GLO) {
-    const Text inGrouping =
-        "ACU.CONCEPTO IN (SELECT CONCEPTO FROM CAD WHERE " + equals("AGRUPACION", GLO.AGRUP_CPT_D) + ')';
     return {.from = joinedToEmployee("ACU"),
-            .where = {GLO.FILTRADO, GLO.IND_AGRUPA ? inGrouping : ""},
+            .where = {GLO.FILTRADO, GLO.IND_AGRUPA ? inGrouping("ACU", GLO.AGRUP_CPT_D) : ""},
             .order = GLO.ORDEN,
             .stop = {"{error} ACU {driver}"}};
 }

@@ -105,9 +105,7 @@ private:
 
     bool isComplete() const {
         if (GLO.IND_AGRUPA && isBlank(GLO.AGRUP_CPT_D)) return false;
-        return GLO.TIP_PROC != "Rango" ||
-               (!isBlank(GLO.TIPO_NOM) && !isBlank(GLO.CLASE_NOM) && periodOf(GLO, WhichPeriod::From).isComplete() &&
-                periodOf(GLO, WhichPeriod::To).isComplete());
+        return GLO.TIP_PROC != "Rango" || hasPeriodRange(GLO);
     }
 
     // From one run to the next the classification stays as the user gave it.

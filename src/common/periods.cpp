@@ -20,6 +20,11 @@ void setPeriod(GlobalFields& GLO, WhichPeriod which, const Period& period) {
     periodFields(GLO, which) = std::tie(period.ANO, period.MES, period.PERIODO);
 }
 
+bool hasPeriodRange(const GlobalFields& GLO) {
+    return !isBlank(GLO.TIPO_NOM) && !isBlank(GLO.CLASE_NOM) && periodOf(GLO, WhichPeriod::From).isComplete() &&
+           periodOf(GLO, WhichPeriod::To).isComplete();
+}
+
 bool fetchPeriod(Context& run, WhichPeriod which) {
     const Period period = periodOf(run.GLO, which);
     return run.fetch(run.CPR, run.GLO.TIPO_NOM, run.GLO.CLASE_NOM, period.ANO, period.MES, period.PERIODO);

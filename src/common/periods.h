@@ -27,6 +27,9 @@ auto periodFields(Fields& GLO, WhichPeriod which) {
 Period periodOf(const GlobalFields& GLO, WhichPeriod which);
 void setPeriod(GlobalFields& GLO, WhichPeriod which, const Period& period);
 
+/// Whether the payroll, the "from" period and the "to" period are all filled in.
+bool hasPeriodRange(const GlobalFields& GLO);
+
 /// Reads that period of the payroll GLO.TIPO_NOM, CLASE_NOM into `run.CPR`.
 bool fetchPeriod(Context& run, WhichPeriod which);
 

@@ -68,6 +68,10 @@ Text equals(const Text& column, const Value& value) {
     return column + " = " + FNSQLFMT(value);
 }
 
+Text inGrouping(const Text& table, const Text& grouping) {
+    return table + ".CONCEPTO IN (SELECT CAD.CONCEPTO FROM CAD WHERE " + equals("CAD.AGRUPACION", grouping) + ')';
+}
+
 Text between(const Text& columns, const Value& from, const Value& to) {
     const Text joined = columns.find(',') == Text::npos ? columns : '(' + replaceAll(columns, ",", " || ") + ')';
     return joined + " >= " + FNSQLFMT(from) + " AND " + joined + " <= " + FNSQLFMT(to);

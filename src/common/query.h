@@ -41,6 +41,9 @@ Text joinedToEmployee(const Text& table);
 
 Text equals(const Text& column, const Value& value);
 
+/// The table's rows whose concept belongs to that concept grouping.
+Text inGrouping(const Text& table, const Text& grouping);
+
 /// Both bounds included. Several columns, joined by ",", are compared as one text.
 Text between(const Text& columns, const Value& from, const Value& to);
 

@@ -1,6 +1,7 @@
 // The window of the hours distribution, and the choice of the report that fits its options.
 #include "distribution/procedures.h"
 #include "distribution/selection.h"
+#include "frame/classification.h"
 #include "frame/logged_run.h"
 #include "frame/period_selection.h"
 #include "frame/procedure_window.h"
@@ -138,18 +139,15 @@ private:
         if (GLO.IND_AGRUPA && isBlank(GLO.AGRUP_CPT_D)) return false;
         if (isColumnar() && isBlank(GLO.INFORME)) return false;
         if (exports() && isBlank(GLO.ARH_EXP)) return false;
-        return !isRange(GLO) ||
-               (!isBlank(GLO.TIPO_NOM) && !isBlank(GLO.CLASE_NOM) && periodOf(GLO, WhichPeriod::From).isComplete() &&
-                periodOf(GLO, WhichPeriod::To).isComplete());
+        return !isRange(GLO) || hasPeriodRange(GLO);
     }
 
     /// The levels of an earlier run are offered again.
     bool chooseLevels() {
         const bool companySwitch = std::exchange(GLO.ACTIVAEMPRESTRUC, APLICASL);
-        VEK::WINCLA(run);
+        const bool wentOn = reclassify(run, GLO.TIP_DAT);
         GLO.ACTIVAEMPRESTRUC = companySwitch;
-        if (run.GLOBALRESPONSE != Response::Completed) GLO.QCL.clear();
-        return run.GLOBALRESPONSE == Response::Completed;
+        return wentOn;
     }
 
     void start() {

@@ -136,24 +136,24 @@ void printPostedEvents(Context& run, const PostedEvent& event) {
     });
 }
 
-Text conceptIn(const Text& table, const Text& column, const Text& value) {
-    return "MLQ.CONCEPTO IN (SELECT CONCEPTO FROM " + table + " WHERE " + equals(column, value) + ')';
+Text conceptWith(const Text& column, const Text& value) {
+    return "MLQ.CONCEPTO IN (SELECT CONCEPTO FROM CPT WHERE " + equals(column, value) + ')';
 }
 
 } // namespace
 
 // Values are listed as posted: the grouping's signs and percentages play no part.
 void PLOV::RPTHEXT(Context& run) {
-    printPostedEvents(run, {"Plov:RptHEXT", overtimeLayout, conceptIn("CAD", "AGRUPACION", run.GLO.AGRUPA)});
+    printPostedEvents(run, {"Plov:RptHEXT", overtimeLayout, inGrouping("MLQ", run.GLO.AGRUPA)});
 }
 
 void PLOV::RPTEBE(Context& run) {
-    printPostedEvents(run, {"Plov:RptEBE", garnishmentLayout, conceptIn("CPT", "POL_PERIOD", "LQ027")});
+    printPostedEvents(run, {"Plov:RptEBE", garnishmentLayout, conceptWith("POL_PERIOD", "LQ027")});
 }
 
 void PLOV::RPTMSP(Context& run) {
-    printPostedEvents(run, {"Plov:RptMSP", loanLayout, conceptIn("CPT", "MOD_PREST", "S") + " AND MLQ.N_PRESTAMO > ''",
-                            "MLQ.N_PRESTAMO"});
+    printPostedEvents(
+        run, {"Plov:RptMSP", loanLayout, conceptWith("MOD_PREST", "S") + " AND MLQ.N_PRESTAMO > ''", "MLQ.N_PRESTAMO"});
 }
 
 } // namespace plov

@@ -3,7 +3,6 @@
 #include "events/procedures.h"
 #include "frame/classification.h"
 #include "frame/procedure_window.h"
-#include "frame/procedures.h"
 
 namespace plov {
 namespace {
@@ -51,9 +50,7 @@ private:
 
     // Cancelling leaves a classification in force that has not been printed yet.
     void chooseClassification() {
-        GLO.TIP_DAT = "No_laborado";
-        VEK::WINCLA(run);
-        if (run.GLOBALRESPONSE != Response::Completed) return GLO.QCL.clear();
+        if (!reclassify(run, "No_laborado")) return;
         const std::vector<Classification> levels = withBareColumns(GLO.QCL);
         GLO.FILTRADO = classificationFilter(levels);
         GLO.ORDEN = classificationOrder(levels);

@@ -28,12 +28,11 @@ Text ValueSources::inMonthRange(const Text& table) const {
 /// Employee, concept, value and hours of the grouping's rows, each employee's in the payroll that is now theirs.
 Query ValueSources::ofGrouping(const Text& table, const ValueColumn& column) const {
     const auto own = [&](TextView text) { return replaceAll(text, "#", table); };
-    return {.columns = own("#.EMPLEADO, #.CONCEPTO, #.VALOR, #.HORAS"),
-            .from = joinedToEmployee(table),
-            .where = {own("#.TIPO_NOM = EMP.TIPO_NOM AND #.CLASE_NOM = EMP.CLASE_NOM"),
-                      table + ".CONCEPTO IN (SELECT CAD.CONCEPTO FROM CAD WHERE " +
-                          equals("CAD.AGRUPACION", column.AGRCPT) + ')'},
-            .stop = {"{code} {driver} {sql}"}};
+    return {
+        .columns = own("#.EMPLEADO, #.CONCEPTO, #.VALOR, #.HORAS"),
+        .from = joinedToEmployee(table),
+        .where = {own("#.TIPO_NOM = EMP.TIPO_NOM AND #.CLASE_NOM = EMP.CLASE_NOM"), inGrouping(table, column.AGRCPT)},
+        .stop = {"{code} {driver} {sql}"}};
 }
 
 Decimal ValueSources::contributions(const Text& serviceType, Share share) {
