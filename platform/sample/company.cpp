@@ -6,10 +6,6 @@
 namespace plov::sample {
 namespace {
 
-void appendLittleEndian(std::string& bytes, int value, int size) {
-    for (int byte = 0; byte < size; ++byte) bytes += static_cast<char>(value >> (8 * byte));
-}
-
 /// Three canes on a green disc.
 int logoColour(int x, int y) {
     constexpr int white = 0xFFFFFF, green = 0x1E6B45, gold = 0xF2C14E;

@@ -21,6 +21,7 @@ void addSampleCompany(Database& database, int employees, const Path& folder) {
     addSocialSecurity(database, staff);
     addPersonalData(database, staff);
     addMemberships(database, staff);
+    addChangeNotices(database, staff, folder);
 }
 
 } // namespace plov

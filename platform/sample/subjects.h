@@ -20,6 +20,11 @@ void addLeaves(Database& database, const Staff& staff);
 void addSocialSecurity(Database& database, const Staff& staff);
 void addPersonalData(Database& database, const Staff& staff);
 void addMemberships(Database& database, const Staff& staff);
+void addChangeNotices(Database& database, const Staff& staff, const Path& folder);
+
+inline void appendLittleEndian(std::string& bytes, std::int64_t value, int size) {
+    for (int byte = 0; byte < size; ++byte) bytes += static_cast<char>(value >> (8 * byte));
+}
 
 /// Fills the table of `R` with what `addRows(loader, person)` adds for each of the people.
 template <KAVEL::Record R, class People, class AddRows>

@@ -15,6 +15,10 @@ LookupList scoped(LookupList list, Scopes (*scope)(const Context&)) {
     return list;
 }
 
+Scopes ofChosenPayroll(const Context& run) {
+    return {{"TIPO_NOM", run.GLO.TIPO_NOM, UnlessBlank}, {"CLASE_NOM", run.GLO.CLASE_NOM, UnlessBlank}};
+}
+
 } // namespace
 
 const LookupList COMUN::BRWCCF = codeList("Cajas de Compensación", "CCF", "CDG_CCF");
@@ -42,6 +46,7 @@ const LookupList GAL::SLCEMP{"Empleados",
                               {"NOMBRE", "Nombres"},
                               {"DOCTO_IDENT", "Documento"},
                               {"ESTADO", "Estado"}}};
+const LookupList GAL::SLCEMPN = scoped(GAL::SLCEMP, ofChosenPayroll);
 
 const LookupList HOS::BRWHOR = codeList("Horarios", "HOR", "HORARIO");
 const LookupList HOS::BRWTUR = codeList("Turnos", "TUR", "TURNO");
@@ -66,21 +71,18 @@ const LookupList SEDRI::SLCCNVAB = codeList("Convenios", "CNV", "CONVENIO");
 const LookupList NOM::SLCENVG = codeList("Envíos", "ENV", "ENVIO");
 const LookupList NOM::SLCNOM{
     "Nóminas", "NOM", "TIPO_NOM", {{"TIPO_NOM", "Tipo"}, {"CLASE_NOM", "Clase"}, {"DESCRIPCION", "Descripción"}}};
-const LookupList NOM::SLCCPRN{
-    "Periodos",
-    "CPR",
-    "PERIODO",
-    {{"ANO", "Año"},
-     {"MES", "Mes"},
-     {"PERIODO", "Periodo"},
-     {"F_INI", "Inicial"},
-     {"F_FIN", "Final"},
-     {"DESCRIPCION", "Descripción"},
-     {"TIPO_NOM", "Tipo"},
-     {"CLASE_NOM", "Clase"}},
-    [](const Context& run) {
-        return Scopes{{"TIPO_NOM", run.GLO.TIPO_NOM, UnlessBlank}, {"CLASE_NOM", run.GLO.CLASE_NOM, UnlessBlank}};
-    }};
+const LookupList NOM::SLCCPRN{"Periodos",
+                              "CPR",
+                              "PERIODO",
+                              {{"ANO", "Año"},
+                               {"MES", "Mes"},
+                               {"PERIODO", "Periodo"},
+                               {"F_INI", "Inicial"},
+                               {"F_FIN", "Final"},
+                               {"DESCRIPCION", "Descripción"},
+                               {"TIPO_NOM", "Tipo"},
+                               {"CLASE_NOM", "Clase"}},
+                              ofChosenPayroll};
 
 const LookupList WOBEL::BRWDTX = scoped(codeList("Estructura Administrativa", "DTX", "CODIGO"), [](const Context& run) {
     return Scopes{{"INDICE", run.DTR.INDICE, InAnyCase}, {"COMPANIA", run.GLO.CIAUSR}};

@@ -47,6 +47,9 @@ namespace SEDRI { extern const LookupList SLCCNVAB; }
 /// The groupings, with a row for each datum, which is left in `run.AGD`.
 namespace GAL { extern const LookupList BRWAGR; }
 
+/// The employees of the payroll GLO.TIPO_NOM, CLASE_NOM, when there is one.
+namespace GAL { extern const LookupList SLCEMPN; }
+
 /// The banks have a row for each branch, which is left in `run.BCU`.
 namespace XIRPA { extern const LookupList BRWBCO, BRWFPF_G; }
 

@@ -1,5 +1,7 @@
 #include "siblings/tornis.h"
 
+#include "siblings/briso.h"
+
 namespace plov::TORNIS {
 
 void signIn(Context& run, const Text& user) {
@@ -10,6 +12,7 @@ void signIn(Context& run, const Text& user) {
     run.ZUL.COMPANIA = run.GLO.CIAUSR = USR.COMPANIA;
     run.ZUL.CNFOPCION = PLOV_VERSION;
     run.ZUL.LOGO = CIA.LOGO;
+    run.ZUL.PATHHIS = (run.path(BRISO::LEERVSV(run, "Zul:PathHis")) / "").string();
     run.GLO.EMPRESA = CIA.EMPRESA;
     run.GLO.NIT = CIA.NIT;
     run.GLO.TRCINDICECIA = CIA.INDICE_CIA;

@@ -2,7 +2,7 @@
 
 namespace plov {
 
-void ShellOpen(Context& run, const Path& file) {
+Text launchFailure(int code) {
     static const std::map<int, TextView> reasons{
         {0, "Out of memory or file is corrupt when running program"},
         {2, "File not found"},
@@ -22,8 +22,13 @@ void ShellOpen(Context& run, const Path& file) {
         {21, "This program requires 32bit extension for Windows"},
         {31, "No program associated with this file"},
     };
-    const auto reason = reasons.find(run.desktop.launch(file, {}));
-    if (reason != reasons.end()) message(run.desktop, concat(reason->second, "\n", file.string()), {}, Icon::None);
+    const auto reason = reasons.find(code);
+    return reason == reasons.end() ? Text{} : Text{reason->second};
+}
+
+void ShellOpen(Context& run, const Path& file) {
+    const Text reason = launchFailure(run.desktop.launch(file, {}));
+    if (!reason.empty()) message(run.desktop, reason + '\n' + file.string(), {}, Icon::None);
 }
 
 Text processLine(const Context& run, const Text& name) {

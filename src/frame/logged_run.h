@@ -4,6 +4,9 @@
 
 namespace plov {
 
+/// What an answer of `Desktop::launch` means; blank for a success and for a code that has no text.
+Text launchFailure(int code);
+
 /// Opens a file with its associated program, and explains a failure.
 void ShellOpen(Context& run, const Path& file);
 
