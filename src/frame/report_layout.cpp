@@ -42,7 +42,8 @@ Band mastheadOf(const Context& run, const Text& key, const PageHeader& header) {
         return ofCompany(line, &Company::EMPRESA, own);
     };
     return {field("@s100", company).bold(1.25).centered(),
-            (header.countsPages ? Cell{Text{TORNIS::pageCountMark}} : pageNumber("@pPagina <<<#p")).right(),
+            (header.countsPages ? Cell{Text{TORNIS::pageCountMark}} : pageNumber("@p" + header.pageLabel + " <<<#p"))
+                .right(),
             newRow(),
             header.maker,
             header.title.bold(1.25).centered(),

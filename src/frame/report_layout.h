@@ -12,6 +12,7 @@ struct PageHeader {
     Cell subtitle{""};
     Text maker = "Sistema - Taluvent";
     Text reference; ///< "Ref - " and the rights key unless given
+    Text pageLabel = "Pagina";
     Text timeLabel = "Hora :";
     bool countsPages = false; ///< "Pagina 2 de 7"
     Band notes;               ///< further rows: the payroll, the period, the dates

@@ -28,7 +28,9 @@ const Band locationBand{
 ReportLayout layoutOf(const GlobalFields& GLO) {
     return {
         .geometry = "#REPORT,AT(365,1406,8115,8677),PAPER(PAPER:LETTER)#DETAIL,AT(,,,354)",
-        .header = {.title = "Estructura Admnistrativa por Empleados", .reference = "Ref.Plov:RptDTRVEmp"},
+        .header = {.title = "Estructura Admnistrativa por Empleados",
+                   .reference = "Ref.Plov:RptDTRVEmp",
+                   .pageLabel = "Página"},
         .body = {.columns = {{"Empleado", "@s20", &Line::code},
                              {"Apellidos    Nombre", "@s40", &Line::description},
                              {"Fecha", "@d6.", &Line::firstDate},
