@@ -1,17 +1,15 @@
 // The window of the average salaries by job.
 #include "common/query.h"
 #include "frame/classification.h"
+#include "frame/from_to.h"
 #include "frame/procedure_window.h"
 #include "frame/procedures.h"
-#include "statistics/from_to.h"
 #include "statistics/procedures.h"
 
 #include <algorithm>
 
 namespace plov {
 namespace {
-
-using statistics::fromTo;
 
 std::vector<Classification> predefinedClassification(Context& run) {
     std::vector<Classification> list;

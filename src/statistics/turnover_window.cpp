@@ -1,9 +1,9 @@
 // The window of the staff turnover.
 #include "common/query.h"
 #include "frame/classification.h"
+#include "frame/from_to.h"
 #include "frame/procedure_window.h"
 #include "frame/variables_tab.h"
-#include "statistics/from_to.h"
 #include "statistics/procedures.h"
 #include "statistics/turnover.h"
 

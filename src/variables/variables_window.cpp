@@ -1,5 +1,6 @@
 // The window that selects employee variables: by name, or by the concepts and periods that they are named after.
 #include "common/query.h"
+#include "frame/from_to.h"
 #include "frame/procedure_window.h"
 #include "variables/composed_name.h"
 #include "variables/procedures.h"
@@ -79,32 +80,29 @@ private:
         const auto firstPeriodChosen = [this] {
             if (isBlank(GLO.ANO_H)) setPeriod(GLO, WhichPeriod::To, periodOf(GLO, WhichPeriod::From));
         };
-        const auto range = [](Text caption, const Row& from, const Row& to) {
-            return Row{prompt(std::move(caption)), prompt("Desde")} + from + prompt("Hasta") + to;
-        };
         return {
             checkBox("GLO:RANGEMP", "Solo para un Rango de Empleados ?", GLO.RANGEMP),
             checkBox("GLO:REQPRDCPT", "Requiere Periodos y Conceptos ?", GLO.REQPRDCPT),
             checkBox("GLO:INFORMEESP", "Informe Especial ?", GLO.INFORMEESP).shownWhen(byPeriod),
             (prompt("Nomina :") + payrollEntry("?CallLookup:3")).shownWhen(byPeriod),
-            range("Empleado :", employeeEntry("GLO:E_D", GLO.E_D, "?Button11", copyWhenBlank(GLO.E_D, GLO.E_H)),
-                  employeeEntry("GLO:E_H", GLO.E_H, "?Button12"))
+            fromTo("Empleado :", employeeEntry("GLO:E_D", GLO.E_D, "?Button11", copyWhenBlank(GLO.E_D, GLO.E_H)),
+                   employeeEntry("GLO:E_H", GLO.E_H, "?Button12"))
                 .shownWhen([this] { return GLO.RANGEMP; }),
-            range("Periodo :", periodEntry(WhichPeriod::From, CheckedOn::Year, "?CallLookup:4", firstPeriodChosen),
-                  periodEntry(WhichPeriod::To, CheckedOn::Year, "?CallLookup:5"))
+            fromTo("Periodo :", periodEntry(WhichPeriod::From, CheckedOn::Year, "?CallLookup:4", firstPeriodChosen),
+                   periodEntry(WhichPeriod::To, CheckedOn::Year, "?CallLookup:5"))
                 .shownWhen(byPeriod),
-            range("Concepto :",
-                  codeEntry("GLO:CPT_D", "@s4", GLO.CPT_D, GAL::SLCCPT, "?CallLookup:6",
-                            copyWhenBlank(GLO.CPT_D, GLO.CPT_H)),
-                  codeEntry("GLO:CPT_H", "@s4", GLO.CPT_H, GAL::SLCCPT, "?CallLookup:7"))
+            fromTo("Concepto :",
+                   codeEntry("GLO:CPT_D", "@s4", GLO.CPT_D, GAL::SLCCPT, "?CallLookup:6",
+                             copyWhenBlank(GLO.CPT_D, GLO.CPT_H)),
+                   codeEntry("GLO:CPT_H", "@s4", GLO.CPT_H, GAL::SLCCPT, "?CallLookup:7"))
                 .shownWhen(byPeriod),
-            range("Concepto Adicional :", codeEntry("GLO:CPTADC_D", "@s4", GLO.CPTADC_D, GAL::SLCCPT, "?CallLookup"),
-                  codeEntry("GLO:CPTADC_H", "@s4", GLO.CPTADC_H, GAL::SLCCPT, "?CallLookup:2"))
+            fromTo("Concepto Adicional :", codeEntry("GLO:CPTADC_D", "@s4", GLO.CPTADC_D, GAL::SLCCPT, "?CallLookup"),
+                   codeEntry("GLO:CPTADC_H", "@s4", GLO.CPTADC_H, GAL::SLCCPT, "?CallLookup:2"))
                 .shownWhen(byPeriod),
-            range("Variables :",
-                  codeEntry("GLO:VARIABLE_D", "@s20", GLO.VARIABLE_D, HOS::BRWVEP, "?CallLookup:8",
-                            copyWhenBlank(GLO.VARIABLE_D, GLO.VARIABLE_H)),
-                  codeEntry("GLO:VARIABLE_H", "@s20", GLO.VARIABLE_H, HOS::BRWVEP, "?CallLookup:9"))
+            fromTo("Variables :",
+                   codeEntry("GLO:VARIABLE_D", "@s20", GLO.VARIABLE_D, HOS::BRWVEP, "?CallLookup:8",
+                             copyWhenBlank(GLO.VARIABLE_D, GLO.VARIABLE_H)),
+                   codeEntry("GLO:VARIABLE_H", "@s20", GLO.VARIABLE_H, HOS::BRWVEP, "?CallLookup:9"))
                 .shownWhen([this] { return !GLO.REQPRDCPT; }),
             buttonBar({button("?Button4", "&Informe", [this] { print(); }), closeButton("?Close", "&Salir")}),
         };
