@@ -114,11 +114,12 @@ void Register::add(Line line) {
 }
 
 void Register::printLines() {
-    std::ranges::stable_sort(lines_, {}, [byName = GLO.PORAPELL](const Line& line) {
+    std::vector<std::reference_wrapper<Line>> order{lines_.begin(), lines_.end()};
+    std::ranges::stable_sort(order, {}, [byName = GLO.PORAPELL](const Line& line) {
         return std::tie(line.RPMTO, line.CONVENIO, byName ? line.APENMB : line.EMPLEADO, line.EMPLEADO, line.CNSEMPZ);
     });
     if (kind.historic) trace(" ------IMPRIMIENDO INFORMACION DE EMPLEADOS--------------");
-    for (Line& line : lines_) {
+    for (Line& line : order) {
         if (kind.historic) report.progress(concat(" Imprimiendo empleado ", line.EMPLEADO, " ", line.APENMB));
         traceLine(" IMPRIMIR", line);
         report.print(std::move(line));
