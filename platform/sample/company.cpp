@@ -32,6 +32,13 @@ KAVEL::VSV variable(const Text& name, const Text& value, const Text& description
     return {.IDVARIABLE = name, .DATO = value, .DESCRIPCION = description, .TP_VARIABLE = "Alfanumerica"};
 }
 
+KAVEL::VSV turnoverSwitch(const Text& name, const Text& description) {
+    KAVEL::VSV VSV = variable(name, "N", description);
+    VSV.DATO_DF = "N";
+    VSV.PROCESO = "Plov:RptRotEMP";
+    return VSV;
+}
+
 } // namespace
 
 void addCompany(Database& database, const Path& folder) {
@@ -50,6 +57,9 @@ void addCompany(Database& database, const Path& folder) {
                                   variable("Plov:CtrRep_legal", "Inés Saldaña Quiroga", "Representante legal"),
                                   variable("Plov:CtrCiu_RLegal", "Medellín", "Ciudad del representante legal"),
                               });
+    KAVEL::insert<KAVEL::VSV>(
+        database, {turnoverSwitch("Plov:RptRotEmpRet", "Filtra Retirados para Informe de Rotacion"),
+                   turnoverSwitch("Plov:RptRotEmpFch", "Tipo de Fecha para Filtrar N-Ingreso S-Antiguedad")});
     KAVEL::insert<KAVEL::VSY>(database, {{.REL_ESPECIAL = "02"}});
     KAVEL::insert<KAVEL::VLD>(database, {{.INCLUYE_EXTREMOS = "S"}});
 }

@@ -1,6 +1,7 @@
 // Each employee's family groups, and in each the dependants who meet the criteria GLO.QDEE.
 #include "catalogue/listing.h"
 #include "catalogue/procedures.h"
+#include "common/payroll.h"
 #include "dictionary/by_employee.h"
 #include "frame/classification.h"
 
@@ -115,11 +116,6 @@ ReportLayout layout(Context& run) {
             .exported = {"Dependientes por Empleado", exported}};
 }
 
-/// In years of 365 days, with their fraction; 0 without a birth date.
-Decimal ageOf(const DEE& dependant, Date today) {
-    return dependant.F_NACE ? Decimal{today - dependant.F_NACE} / 365 : 0;
-}
-
 bool isAge(const Classification& criterion) {
     return criterion.CLASIFICA == "Edad";
 }
@@ -137,14 +133,13 @@ Text filterWithoutAge(std::vector<Classification> criteria) {
 
 struct Families {
     explicit Families(Context& run)
-        : groups{run, {.order = "GRF.GRP_FML"}}, dependants{run,
-                                                            {.condition = filterWithoutAge(run.GLO.QDEE),
-                                                             .order = classificationOrder(run.GLO.QDEE)},
-                                                            [&run, today = run.GLO.FECHA](const DEE& row) {
-                                                                return meetsAge(run.GLO.QDEE, ageOf(row, today))
-                                                                           ? std::optional{row}
-                                                                           : std::nullopt;
-                                                            }} {}
+        : groups{run, {.order = "GRF.GRP_FML"}},
+          dependants{run,
+                     {.condition = filterWithoutAge(run.GLO.QDEE), .order = classificationOrder(run.GLO.QDEE)},
+                     [&run, today = run.GLO.FECHA](const DEE& row) {
+                         return meetsAge(run.GLO.QDEE, yearsBetween(row.F_NACE, today)) ? std::optional{row}
+                                                                                        : std::nullopt;
+                     }} {}
 
     ByEmployee<GRF> groups;
     ByEmployee<DEE> dependants;
@@ -162,7 +157,7 @@ Line withDependant(Context& run, Line line, const DEE& dependant) {
     line.kinship = run.find<KAVEL::RFM>(dependant.PARENTESCO).DESCRIPCION;
     line.study = run.find<KAVEL::TET>(dependant.ESTUDIO).DESCRIPCION;
     line.occupation = run.find<KAVEL::MTD>(BRISO::LEERVSV(run, "DEE:EcondOCUPA"), dependant.CONDOCUPACION).DESCRIPCION;
-    if (dependant.F_NACE) line.age = ageOf(dependant, run.GLO.FECHA);
+    if (dependant.F_NACE) line.age = yearsBetween(dependant.F_NACE, run.GLO.FECHA);
     return line;
 }
 

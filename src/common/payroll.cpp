@@ -8,6 +8,10 @@ Text fullName(const KAVEL::EMP& EMP, std::size_t width) {
     return cut(EMP.APELLIDO + ' ' + EMP.NOMBRE, width);
 }
 
+Decimal yearsBetween(Date start, Date end) {
+    return start && end ? Decimal{end - start} / 365 : 0;
+}
+
 double hourlySalary(const KAVEL::HSL& HSL, const KAVEL::TNM& TNM) {
     return quotient(HSL.SALARIO, TNM.DIAS_P * TNM.HRS_DIA);
 }

@@ -8,6 +8,9 @@ namespace plov {
 /// Surname, a blank and given names, cut to `width`.
 Text fullName(const KAVEL::EMP& EMP, std::size_t width = 35);
 
+/// An age or a seniority, in years of 365 days, with their fraction; 0 when either date is missing.
+Decimal yearsBetween(Date start, Date end);
+
 /// The salary for one hour.
 double hourlySalary(const KAVEL::HSL& HSL, const KAVEL::TNM& TNM);
 

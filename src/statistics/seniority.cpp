@@ -15,10 +15,6 @@ auto inYear(int year, Date date) {
 
 } // namespace
 
-Decimal yearsBetween(Date start, Date end) {
-    return start && end ? Decimal{end - start} / 365 : 0;
-}
-
 std::vector<int> anniversaryYears(Date date, Date from, Date to) {
     std::vector<int> years;
     if (!date) return years;

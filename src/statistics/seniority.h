@@ -1,4 +1,4 @@
-// Anniversaries, years of service and earlier employment.
+// Anniversaries and earlier employment.
 #pragma once
 
 #include "dictionary/context.h"
@@ -12,9 +12,6 @@ inline bool isWithin(Date date, Date from, Date to) {
 inline Date monthEnd(int year, int month) {
     return Date::of(year, month + 1, 0);
 }
-
-/// In years of 365 days, with their fraction; 0 when either date is missing.
-Decimal yearsBetween(Date start, Date end);
 
 /// The years in which the month and day of `date` fall from `from` to `to`, the latest first. In a common year
 /// 29 February lies between 28 February and 1 March.
