@@ -20,18 +20,18 @@ ReportLayout layoutOf(Context& run) {
                     sum(&Line::net)};
     const Band employeeHeader{field("@s12", &Line::employee),
                               field("@s35", &Line::name),
-                              Cell{"Admora Pension :"}.under(4),
+                              "    Admora Pension :",
                               field("@s2", &EmployeeLine::pension),
-                              "  Salud :",
+                              "    Salud :",
                               field("@s2", &EmployeeLine::health),
-                              "  Riesgos :",
+                              "    Riesgos :",
                               field("@s2", &EmployeeLine::risks),
                               newRow(),
                               "Basico :",
                               field("@n14.2", &EmployeeLine::basicSalary),
-                              Cell{"Modalidad :"}.under(4),
+                              "    Modalidad :",
                               field("@s20", &EmployeeLine::salaryMode),
-                              "  Estado :",
+                              "    Estado :",
                               field("@s15", &EmployeeLine::state)};
     return {
         .geometry = "#REPORT,AT(365,1885,7813,8292),PAPER(PAPER:LETTER)#DETAIL,AT(,,,208)",

@@ -16,6 +16,7 @@ struct ExportLine : PrintLine {
 ReportLayout layoutOf(Context& run, const std::vector<ValueColumn>& columns) {
     const Notes notes{.grouping = lastGrouping(columns), .rangeHeading = false, .dates = true, .currentBreak = false};
     return {.geometry = "#REPORT,AT(365,2156,12104,8208),PAPER(PAPER:USER,14000,11000)#DETAIL,AT(,,,146)",
+            .fixedPitch = true,
             .header = {.title = "Distribucion de Horas ",
                        .subtitle = "Exportacion Columnario",
                        .timeLabel = "",

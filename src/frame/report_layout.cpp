@@ -13,8 +13,8 @@ Paper paperOf(const Text& geometry) {
     return {toInt(sides.at(0)), toInt(sides.at(1))};
 }
 
-Font fontOf(const UserFields& ZUL) {
-    if (!ZUL.SLCFONT) return {};
+Font fontOf(const UserFields& ZUL, bool fixedPitch) {
+    if (!ZUL.SLCFONT) return fixedPitch ? Font{.typeface = "Courier New"} : Font{};
     return {.typeface = ZUL.TYPEFACE,
             .size = static_cast<float>(ZUL.FONTSIZE),
             .colour = static_cast<std::uint32_t>(ZUL.FONTCOLOR),
@@ -61,7 +61,7 @@ Band mastheadOf(const Context& run, const Text& key, const PageHeader& header) {
 Layout pageLayoutOf(const Context& run, const Text& key, const ReportLayout& layout) {
     Layout page{.paper = paperOf(layout.geometry),
                 .landscape = layout.landscape || run.ZUL.LANDSCAPE,
-                .font = fontOf(run.ZUL),
+                .font = fontOf(run.ZUL, layout.fixedPitch),
                 .body = layout.body};
     if (layout.preprinted) return page;
     page.logo = logoOf(run);

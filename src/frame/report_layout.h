@@ -54,6 +54,7 @@ struct ReportLayout {
     Text geometry;
     bool landscape = false;
     bool preprinted = false; ///< a form: no page header at all
+    bool fixedPitch = false; ///< for lines whose fields stand at fixed positions; the user's own font still wins
     PageHeader header;
     Body body;
     TextLayout textFile;
