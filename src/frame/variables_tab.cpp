@@ -24,9 +24,9 @@ Rows VariablesTab::controls(Context& run, const Options& options) {
         rows_.push_back({concat(VSV.CHG), key.second, VSV.RELACION, VSV.ARGUMENTO, VSV.DESCRIPCION, VSV.TP_VARIABLE,
                          VSV.DATO, VSV.DATO_DF,
                          cut(options.shownProcess.empty() ? VSV.PROCESO : options.shownProcess, 50)});
-    const std::vector<ListColumn> columns{{"Cambio", 6},     {"Variable", 24},    {"Relacion", 8},
-                                          {"Argumento", 10}, {"Descripcion", 40}, {"Tipo", 12},
-                                          {"Dato", 8},       {"Default", 8},      {"Proceso", 20}};
+    const std::vector<ListColumn> columns{{"Cambio", 6},    {"Variable", 18},    {"Relacion", 8},
+                                          {"Argumento", 9}, {"Descripcion", 24}, {"Tipo", 10},
+                                          {"Dato", 5},      {"Default", 7},      {"Proceso", 14}};
     return {tab("Tabla de Variables"), list(
                                            "?Variables", columns, [this] { return rows_; }, highlighted_)};
 }
