@@ -33,10 +33,8 @@ void showLauncher(Session& session) {
     ListRows captions;
     std::vector<Procedure> procedures;
     for (const auto& [name, caption] : entryPoints) {
-        if (Procedure procedure = exportedProcedure(name)) {
-            captions.push_back({caption});
-            procedures.push_back(std::move(procedure));
-        }
+        captions.push_back({caption});
+        procedures.push_back(exportedProcedure(name));
     }
 
     int highlighted = 0;

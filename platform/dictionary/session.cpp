@@ -16,16 +16,16 @@ std::atomic<INIClass*> hostSettings;
 
 void Session::call(const Procedure& procedure) {
     attempt(platform.desktop, "PLOV", [&] {
-        std::unique_lock lock{mutex_};
-        const SharedFields copy = lastUsed_;
-        lock.unlock();
-
-        const auto run = std::make_unique<Context>(*this, copy);
+        const auto run = std::make_unique<Context>(*this, lastUsed());
         procedure(*run);
-
-        lock.lock();
+        const std::lock_guard lock{mutex_};
         lastUsed_ = *run;
     });
+}
+
+SharedFields Session::lastUsed() {
+    const std::lock_guard lock{mutex_};
+    return lastUsed_;
 }
 
 void Session::start(Procedure procedure) {

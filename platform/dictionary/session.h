@@ -41,6 +41,8 @@ public:
     /// `call`, on a thread of its own.
     void start(Procedure procedure);
 
+    SharedFields lastUsed();
+
     const Platform platform;
 
 private:
