@@ -6,12 +6,7 @@
 namespace plov {
 namespace {
 
-struct EntryPoint {
-    const char* name;
-    const char* caption;
-};
-
-constexpr EntryPoint entryPoints[]{
+constexpr EntryPoint offered[]{
     {"PLOV:WINPLANILLA", "Planilla de Pagos"},
     {"PLOV:WINPLANILLACNV", "Planillas por Convenio"},
     {"PLOV:WINRPTACU", "Informes de Acumulados"},
@@ -29,10 +24,14 @@ constexpr EntryPoint entryPoints[]{
 
 } // namespace
 
+std::span<const EntryPoint> entryPoints() {
+    return offered;
+}
+
 void showLauncher(Session& session) {
     ListRows captions;
     std::vector<Procedure> procedures;
-    for (const auto& [name, caption] : entryPoints) {
+    for (const auto& [name, caption] : offered) {
         captions.push_back({caption});
         procedures.push_back(exportedProcedure(name));
     }

@@ -2,7 +2,17 @@
 
 #include "dictionary/session.h"
 
+#include <span>
+
 namespace plov {
+
+struct EntryPoint {
+    const char* name;
+    const char* caption;
+};
+
+/// The procedures that a host opens; all others are called by these.
+std::span<const EntryPoint> entryPoints();
 
 /// The program's first window: the module's entry points, each opened on a thread of its own.
 void showLauncher(Session& session);

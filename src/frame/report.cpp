@@ -147,11 +147,11 @@ bool Report::hasDriverRow() {
 void Report::deliver() {
     Output& out = *output_;
     const FinishedReport finished{profile_.key, out.layout, out.pages, out.QDAT};
+    if (!out.pages.empty()) writePages(run_, finished, *out.progress);
     if (out.text) {
         const Path& file = out.text->complete();
         if (out.isExpected || !out.text->isEmpty()) run_.desktop.wrote(file);
     }
-    if (!out.pages.empty()) writePages(run_, finished, *out.progress);
     out.progress.reset();
 
     if (out.pages.empty()) {

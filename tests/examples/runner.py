@@ -1,7 +1,10 @@
 """Plays the examples with the real program over a sample company, on SQLite and, when PLOV_TEST_POSTGRES is set, on
 PostgreSQL, and requires the same output from both.
 
-    runner.py BUILD make-sample | drop-sample | play EXAMPLE | check-coverage EXAMPLE...
+    runner.py BUILD make-sample | drop-sample | play EXAMPLE | restrict EXAMPLE | check-coverage EXAMPLE...
+
+`restrict` plays an example for a user who may not see some employees, and requires the same output as from a company
+that never had them.
 
 An example with the line "# needs: smtp" gets a mail server on loopback, and must send it a mail.
 """
@@ -30,8 +33,11 @@ NO_DATA = "No hay datos para imprimir"
 HERE = "/proc/self/cwd"
 
 
-def psql(statement):
-    command = ["psql", SERVER, "-XqAt", "-c", "SET client_min_messages = warning", "-c", statement]
+HIDDEN = "EMP.EMPLEADO LIKE '%3' OR EMP.EMPLEADO LIKE '%7'"
+
+
+def psql(statement, address=SERVER):
+    command = ["psql", address, "-XqAt", "-c", "SET client_min_messages = warning", "-c", statement]
     return subprocess.run(command, check=True, stdout=subprocess.PIPE, text=True).stdout.strip()
 
 
@@ -48,11 +54,25 @@ def create_database(folder, template="template1"):
     psql(f"CREATE DATABASE {database_name(folder)} TEMPLATE {template}")
 
 
+def address_of(folder):
+    return urllib.parse.urlsplit(SERVER)._replace(path="/" + database_name(folder)).geturl()
+
+
+def execute(folder, statements):
+    if folder.name == "postgres":
+        psql(statements, address_of(folder))
+    else:
+        with contextlib.closing(sqlite3.connect(folder / "sample.db")) as connection:
+            connection.executescript(statements)
+
+
+def literal(text):
+    return "'" + text.replace("'", "''") + "'"
+
+
 def plov(folder, *arguments):
     """Runs the program in a folder named after its database."""
-    database = "sample.db"
-    if folder.name == "postgres":
-        database = urllib.parse.urlsplit(SERVER)._replace(path="/" + database_name(folder)).geturl()
+    database = address_of(folder) if folder.name == "postgres" else "sample.db"
     environment = {**os.environ, "XDG_DATA_HOME": f"{HERE}/data"}
     with open(folder / "transcript.txt", "w") as transcript:
         command = [BUILD / "plov", *arguments, "--db", database]
@@ -78,8 +98,7 @@ def make_sample():
             create_database(SAMPLE / database)
         plov(SAMPLE / database, "init", "--sample", "200")
     login = subprocess.check_output(["id", "-un"], text=True).strip()
-    with contextlib.closing(sqlite3.connect(SAMPLE / "sqlite" / "sample.db")) as connection, connection:
-        connection.execute("UPDATE USR SET USUARIO = ? WHERE USUARIO = ?", (user(), login))
+    execute(SAMPLE / "sqlite", f"UPDATE USR SET USUARIO = {literal(user())} WHERE USUARIO = {literal(login)}")
 
 
 def drop_sample():
@@ -106,7 +125,7 @@ def mail_server(folder):
         sys.exit(f"No mail arrived in {folder}")
 
 
-def play_on(folder, example):
+def play_on(folder, example, change=""):
     shutil.copytree(SAMPLE / folder.name, folder)
     arguments = ["play", example, "--today", "2024-12-31", "--out", f"{HERE}/out"]
     with contextlib.ExitStack() as afterwards:
@@ -116,6 +135,8 @@ def play_on(folder, example):
         else:
             arguments += ["--user", user()]
             afterwards.callback((folder / "sample.db").unlink)
+        if change:
+            execute(folder, change)
         if "# needs: smtp" in Path(example).read_text().splitlines():
             afterwards.enter_context(mail_server(folder))
         plov(folder, *arguments)
@@ -156,6 +177,26 @@ def play(example):
         sys.exit("The databases differ:\n" + "\n".join(found))
 
 
+def removal_of_hidden():
+    """Deletes the hidden employees from every table that names a person."""
+    links = {"EMPLEADO": "EMPLEADO", "CODIGOENTIDAD": "EMPLEADO", "DOCTO_IDENT": "DOCTO_IDENT"}
+    with contextlib.closing(sqlite3.connect(SAMPLE / "sqlite" / "sample.db")) as connection:
+        fields = set(connection.execute("SELECT ARCHIVO, CAMPO FROM VRH WHERE ARCHIVO <> 'EMP'"))
+    statements = [f"DELETE FROM {table} WHERE {field} IN (SELECT {links[field]} FROM EMP WHERE {HIDDEN})"
+                  for table, field in fields if field in links]
+    return ";".join(statements + [f"DELETE FROM EMP WHERE {HIDDEN}"])
+
+
+def restrict(example):
+    results = Path(f"{results_of(example)}.restricted")
+    shutil.rmtree(results, ignore_errors=True)
+    restricted, removed = results / "restricted" / DATABASES[-1], results / "removed" / "sqlite"
+    play_on(restricted, example, f"INSERT INTO FSV (USUARIO, TABLA, FILTRO) VALUES ({literal(user())}, 'EMP', {literal(HIDDEN)})")
+    play_on(removed, example, removal_of_hidden())
+    if found := list(differences(restricted / "out", removed / "out")):
+        sys.exit("Hidden employees change the output:\n" + "\n".join(found))
+
+
 def check_coverage(*examples):
     symbols = subprocess.check_output(["nm", "--dynamic", "--defined-only", BUILD / "libplov.so"], text=True)
     exported = {":".join(name) for name in re.findall(r" T (PLOV|GRAV|VEK)_(\w+)", symbols)}
@@ -166,5 +207,6 @@ def check_coverage(*examples):
         sys.exit("No example enters " + ", ".join(missing))
 
 
-COMMANDS = {"make-sample": make_sample, "drop-sample": drop_sample, "play": play, "check-coverage": check_coverage}
+COMMANDS = {"make-sample": make_sample, "drop-sample": drop_sample, "play": play, "restrict": restrict,
+            "check-coverage": check_coverage}
 COMMANDS[sys.argv[2]](*sys.argv[3:])
