@@ -33,7 +33,7 @@ NO_DATA = "No hay datos para imprimir"
 HERE = "/proc/self/cwd"
 
 
-HIDDEN = "EMP.EMPLEADO LIKE '%3' OR EMP.EMPLEADO LIKE '%7'"
+HIDDEN = "EMP.EMPLEADO LIKE '%4' OR EMP.EMPLEADO LIKE '%7'"
 
 
 def psql(statement, address=SERVER):
@@ -191,7 +191,8 @@ def restrict(example):
     results = Path(f"{results_of(example)}.restricted")
     shutil.rmtree(results, ignore_errors=True)
     restricted, removed = results / "restricted" / DATABASES[-1], results / "removed" / "sqlite"
-    play_on(restricted, example, f"INSERT INTO FSV (USUARIO, TABLA, FILTRO) VALUES ({literal(user())}, 'EMP', {literal(HIDDEN)})")
+    visible = literal(f"NOT ({HIDDEN})")
+    play_on(restricted, example, f"INSERT INTO FSV (USUARIO, TABLA, FILTRO) VALUES ({literal(user())}, 'EMP', {visible})")
     play_on(removed, example, removal_of_hidden())
     if found := list(differences(restricted / "out", removed / "out")):
         sys.exit("Hidden employees change the output:\n" + "\n".join(found))
