@@ -108,8 +108,7 @@ struct GlobalFields {
 
     // Employee catalogue.
     bool FACTORPRES = false;
-    Text INFOREL;  ///< the kind of relation
-    Text GRUPOREL; ///< "1" when the relation is a field of EMP, "2" when it has a table of its own
+    Text INFOREL; ///< the kind of relation
     Text RELACIOND, RELACIONH;
     bool USADAT = false;              ///< the bounds hold a grouping and its datum
     bool USASUC = false;              ///< the bounds hold a bank and its branch
@@ -118,7 +117,7 @@ struct GlobalFields {
     bool SALTOEMP = false;
     Text INDICEMTD; ///< the code list that the MTD lookup shows
     Text TIPOPLT;   ///< the kind of template that the PLT lookup shows
-    Text PATHDLL;   ///< the folder of the ID card formats, ending in its separator
+    Text PATHDLL;   ///< the folder of the ID card formats, ending in its separator; the module's own when blank
 
     // Dates and statistics.
     Text TP_FECHA;       ///< the date whose anniversaries are listed

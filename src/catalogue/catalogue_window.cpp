@@ -2,6 +2,7 @@
 #include "catalogue/procedures.h"
 #include "common/query.h"
 #include "frame/classification.h"
+#include "frame/from_to.h"
 #include "frame/procedure_window.h"
 
 #include <algorithm>
@@ -76,12 +77,11 @@ private:
             checkBox("GLO:SALTO", "Salto de Pagina por Rompimiento ?", GLO.SALTO),
             checkBox("GLO:FACTORPRES", "Incluye Factor Prestacional?", GLO.FACTORPRES)
                 .shownWhen(asking(Asks::BenefitFactor)),
-            prompt("Empleado :") + prompt("Desde") +
-                codeEntry("GLO:E_D", "@s12", GLO.E_D, GAL::SLCEMP, "?CallLookup", firstEmployeeSet) + prompt("Hasta") +
-                codeEntry("GLO:E_H", "@s12", GLO.E_H, GAL::SLCEMP, "?CallLookup:2"),
-            (prompt("Clasificacion :") + prompt("Desde") +
-             boundEntry("GLO:DESDE", "@s12", GLO.DESDE, GLO.CLASIFICA, "?Button9", lowerBoundSet) + prompt("Hasta") +
-             boundEntry("GLO:HASTA", "@s12", GLO.HASTA, GLO.CLASIFICA, "?Button11"))
+            fromTo("Empleado :", codeEntry("GLO:E_D", "@s12", GLO.E_D, GAL::SLCEMP, "?CallLookup", firstEmployeeSet),
+                   codeEntry("GLO:E_H", "@s12", GLO.E_H, GAL::SLCEMP, "?CallLookup:2")),
+            fromTo(
+                "Clasificacion :", boundEntry("GLO:DESDE", "@s12", GLO.DESDE, GLO.CLASIFICA, "?Button9", lowerBoundSet),
+                boundEntry("GLO:HASTA", "@s12", GLO.HASTA, GLO.CLASIFICA, "?Button11"))
                 .shownWhen([this] { return showsRange(); }),
             Row{prompt("Titulo 1:"), entry("GLO:TITUL1", "@s100", GLO.TITUL1)}.shownWhen(asking(Asks::Titles)),
             Row{prompt("Titulo 2 :"), entry("GLO:TITU2", "@s100", GLO.TITU2)}.shownWhen(asking(Asks::Titles)),

@@ -115,13 +115,14 @@ ReportLayout personalLayout(Context& run) {
                                  {"CóDIGO DE EMPLEADO", "@s20", of(&EMP::EMPLEADO)},
                                  {"nombre ", "@S20", &EmployeeLine::name}};
     addExportedDates(exported);
-    extend(exported, {{"FECHA DE NACIMIENTO", "@d6.", of(&EMP::F_NACE)}, // again: other programs count the columns
-                      {"SEXO", "@s1", of(&EMP::SEXO)},
-                      {"ÈSTADO EMPLEADO", "@s1", of(&EMP::ESTADO)},
-                      {"DIRECCIóN", "@s30", of(&EMP::DIRECCION)},
-                      {"TELéFONO", "@s12", of(&EMP::TELEFONO)},
-                      {"CIUDAD", "@s5", of(&EMP::CIUDAD)},
-                      {"DOCUMENTO DE IDENTIDAD", "@s20", of(&EMP::DOCTO_IDENT)}});
+    extend(exported,
+           {{"FECHA DE NACIMIENTO", "@d6.", of(&EMP::F_NACE)}, // twice, so that the later columns keep their places
+            {"SEXO", "@s1", of(&EMP::SEXO)},
+            {"ÈSTADO EMPLEADO", "@s1", of(&EMP::ESTADO)},
+            {"DIRECCIóN", "@s30", of(&EMP::DIRECCION)},
+            {"TELéFONO", "@s12", of(&EMP::TELEFONO)},
+            {"CIUDAD", "@s5", of(&EMP::CIUDAD)},
+            {"DOCUMENTO DE IDENTIDAD", "@s20", of(&EMP::DOCTO_IDENT)}});
 
     return {.geometry = "#REPORT,AT(198,1729,8167,8708),PAPER(PAPER:LETTER)#DETAIL,AT(10,10,8156,385)",
             .header = catalogueHeader("Datos Generales", "Ref - Vek:Nom638r"),

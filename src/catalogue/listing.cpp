@@ -37,15 +37,12 @@ Source onFirstLine(const Source& source) {
 PageHeader catalogueHeader(const Text& title, Text reference) {
     return {.title = "Catalogo General de Empleados",
             .subtitle = title,
-            .reference = std::move(reference),
-            .notes = {breakTitle().centered()}};
+            .thirdTitle = breakTitle(),
+            .reference = std::move(reference)};
 }
 
 PageHeader kindHeader(const Text& title, const Text& kind, Text reference) {
-    return {.title = title,
-            .subtitle = breakTitle(),
-            .reference = std::move(reference),
-            .notes = {Cell{cut(kind, 20)}.centered()}};
+    return {.title = title, .subtitle = breakTitle(), .thirdTitle = cut(kind, 20), .reference = std::move(reference)};
 }
 
 Band breakHeader() {

@@ -53,7 +53,9 @@ Band mastheadOf(const Context& run, const Text& key, const PageHeader& header) {
             cut(GLO.USUARIO, 12),
             header.subtitle.bold().centered(),
             Cell{header.timeLabel}.right(),
-            format(GLO.HORA, "@t4.")};
+            format(GLO.HORA, "@t4."),
+            newRow(),
+            header.thirdTitle.centered()};
 }
 
 } // namespace

@@ -10,6 +10,7 @@ namespace plov {
 struct PageHeader {
     Cell title{""};
     Cell subtitle{""};
+    Cell thirdTitle{""};
     Text maker = "Sistema - Taluvent";
     Text reference; ///< "Ref - " and the rights key unless given
     Text pageLabel = "Pagina";

@@ -1,0 +1,100 @@
+#include "catalogue/four_employees.h"
+
+namespace plov {
+namespace {
+
+using namespace testing;
+
+class Listings : public Catalogue {};
+PLOV_ON_EACH_DATABASE(Listings);
+
+TEST_P(Listings, ActiveEmployeesAreCountedByBreakInTheChosenOrder) {
+    print("Resumidos", byDepartment + "set GLO:COD_APE Apellido");
+    EXPECT_THAT(bodyLines(), ElementsAre("Departamento : A Ventas", "2 | Díaz Ana | XX", "Ventas Total Empleados : 1",
+                                         "Departamento : B Planta", "4 | Cano Leo", "1 | Peña Luz | OP | 01.02.2020",
+                                         "Planta Total Empleados : 2", "Total General 3"));
+    EXPECT_EQ(file().back(), "B,Planta,1,Peña Luz,OP,,01.02.2020,,,,,");
+
+    print("Resumidos", byDepartment + "set GLO:E_D 2\nset GLO:RETIRADOS 1\nset GLO:SALTO 1");
+    ASSERT_THAT(pages(), SizeIs(2));
+    EXPECT_THAT(pages()[0], IsSupersetOf({"3 | Ríos Eva | R", "Total General 2"}));
+    EXPECT_THAT(pages()[1], IsSupersetOf({"4 | Cano Leo", "Total General 3"}));
+}
+
+TEST_P(Listings, FilesAndExportsCarryWholeValuesInTheirPlaces) {
+    sql(R"(UPDATE EMP SET FORMAPAGO = 'CHEQUE', BANCO = '0007', SUCURSAL = 'NORTE', CTA_BCO = '12345678901234567890',
+               TIPO_CTA = 'A', PROP_CTA = 'S', BANCO_G = '02', SUCURSAL_G = '03', CTA_BCO_G = '77', CCOSTO = 'C1', AREA = 'AR',
+               UBICACION = 'U', GRUPO = 'G', SUBGRUPO = 'SG', DIVISION = 'D', F_NACE = '1990-05-04', SEXO = 'F',
+               DIRECCION = 'Calle 1', TELEFONO = '555', CIUDAD = '05001', BARRIO = 'Prado', CLASE_DOCTO = 'C',
+               EXPEDIDO_EN = '11001', EST_CIVIL = 'SO', NRO_HIJOS = 2, P_CARGO = 3;
+           INSERT INTO CCO (CCOSTO, DESCRIPCION) VALUES ('C1', 'Taller');
+           INSERT INTO DTR (INDICE, IND_CIA) VALUES ('Division', 1);
+           INSERT INTO DTX (COMPANIA, INDICE, CODIGO, DESCRIPCION) VALUES
+               ('00', 'Division', 'D', 'Ajena'), ('01', 'Division', 'D', 'Norte'))");
+    const struct {
+        Text kind, line, row;
+    } cases[]{
+        {"Pago", "B,1,Peña Luz,CHEQUE,0007,NORTE,12345678901234567890,A,S,02,03,77,",
+         "1|Peña Luz|CHEQUE|0007|NORTE|12345678901234567890|A|S|02|03|77"},
+        {"Empresa", "B,1,Peña Luz,OP,01.02.2020,B,C1,AR,U,G,SG,",
+         "Departamento :|B|Planta|1|Peña Luz|OP|2020-02-01|B|C1|AR|U|G|SG"},
+        {"EmpresaEsp", "B,1,Peña Luz,OP,Operaria,D,Norte,01.02.2020,B,C1,Taller,",
+         "Departamento :|B|Planta|1|Peña Luz|2020-02-01|B|AR|U|G|SG|Norte|Taller|Operaria|C1|OP|D"},
+        {"Generales",
+         "B,Planta,1,Peña Luz,OP,,01.02.2020,,04.05.1990,F,,Calle 1,555,05001,Prado,100,C,11001,SO,000000000000002,"
+         "000000000000003,",
+         "B|Planta|1|Peña Luz||2020-02-01||1990-05-04|1990-05-04|F||Calle 1|555|05001|100"},
+    };
+    for (const auto& [kind, line, row] : cases) {
+        print(kind, byDepartment + "set GLO:E_H 1");
+        EXPECT_EQ(file().back(), line);
+        EXPECT_EQ(join(exported().rows.back(), "|"), row);
+    }
+}
+
+TEST_P(Listings, ARangeThatIsHiddenIsEmptied) {
+    // "Area" is no dimension here, so its range cannot be shown.
+    play(asking("Resumidos", byDepartment + "set GLO:CLASIFICA Area") +
+         "set GLO:CLASIFICA Depto\npress Informe\nclose");
+    EXPECT_THAT(messages(), ElementsAre("Diligencie campos de Pantalla", "Diligencie campos de Pantalla"));
+}
+
+TEST_P(Listings, ABlankSecondTitleIsThatOfThisRunsBreak) {
+    play(asking("Control") + steps::toAllOutputs + byDepartment + "press Informe\n" + steps::toTextFile +
+         "close\nclose");
+    EXPECT_THAT(lines(), Contains(HasSubstr("| Catalogo General de Empleados |")));
+    EXPECT_THAT(lines(), Contains(HasSubstr("| Por Departamento |")));
+    EXPECT_THAT(file(), ElementsAre("A,2,Díaz Ana,", "B,1,Peña Luz,", "B,4,Cano Leo,"));
+}
+
+TEST_P(Listings, StudiesNameTheEmployeeOfEachRowEvenWhenADocumentIsShared) {
+    sql(R"(UPDATE EMP SET DOCTO_IDENT = '100' WHERE EMPLEADO = '3';
+           INSERT INTO TET (CODIGO, DESCRIPCION) VALUES ('TEC', 'Técnico');
+           INSERT INTO ESR (DOCTO_IDENT, ESTUDIO, INSTITUCION, INICIO, FINAL, TJE_PROF) VALUES
+               ('100', 'TEC', 'I1', 2001, 2003, 'T-1'))");
+    const Text study = ",TEC Técnico,I1,000000000002001,000000000002003,T-1,000000000000001,";
+    print("Estudios", byDepartment);
+    EXPECT_THAT(file(), ElementsAre("DEPARTAMENTO :   A   VENTAS,100,Ríos Eva" + study,
+                                    "DEPARTAMENTO :   B   PLANTA,100,Peña Luz" + study));
+}
+
+TEST_P(Listings, ARestrictedUserGetsNobodyElseFromAnyKind) {
+    sql(R"(INSERT INTO ESR (DOCTO_IDENT) VALUES ('100'), ('200');
+           INSERT INTO ESS (EMP_SS) VALUES ('EPS'); INSERT INTO ESE (DOCTO_IDENT, EMP_SS) VALUES ('100', 'EPS'), ('200', 'EPS');
+           INSERT INTO AGR (AGRUPACION) VALUES ('G'); INSERT INTO OGR (AGRUPACION, OFICIO, TIPO) VALUES ('G', '1', 'E'), ('G', '2', 'E');
+           UPDATE EMP SET DOCTO_IDENT = '200' WHERE EMPLEADO = '4')");
+    print("Resumidos"); // leaves the whole range on screen, which the restricted user could not type
+    restrictTo("2");
+    const auto relation = [](const Text& kind, const Text& code) {
+        return concat("Relaciones\npress Informe\nset GLO:INFOREL ", kind, "\nset GLO:RELACIOND ", code,
+                      "\nset GLO:RELACIONH ", code);
+    };
+    for (const Text& kind : {Text{"Pago"}, Text{"Contrato"}, Text{"Estudios"}, relation("Seguridad Social", "EPS"),
+                             relation("Agrupaciones", "G")}) {
+        play("open GRAV:MEN03011\nset GLO:INFORMACION " + kind + "\npress Informe\n" + steps::toAllOutputs + "close");
+        EXPECT_THAT(file(), ElementsAre(HasSubstr("Díaz Ana"))) << kind;
+    }
+}
+
+} // namespace
+} // namespace plov
