@@ -1,6 +1,7 @@
 // Employees who entered or left in a range of dates, in their present employment or an earlier one.
 #include "events/listing.h"
 #include "events/procedures.h"
+#include "frame/employment_dates.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,16 +11,16 @@ namespace {
 
 using namespace events;
 
-struct Line : EmployeeLine {
-    Date entered, left; ///< only those in the range
-    Date hired, born;
-    Text state, sex, payrollType, payrollClass;
-};
+/// Its seniority and termination dates are only those in the range.
+using Line = EmploymentLine;
 
 /// By break value and employee code.
 using Lines = std::map<std::pair<Text, Text>, Line>;
 
 ReportLayout layoutOf(const GlobalFields& GLO) {
+    ExportLayout exported = employmentExport();
+    exported.columns.insert(exported.columns.end(),
+                            {{"OFICIO", "@s10", constant("")}, {"OFICIO", "@s80", constant("")}});
     return {
         .geometry = "#REPORT,AT(271,1542,7979,9000),PAPER(PAPER:LETTER)#DETAIL,AT(,,,146)",
         .header = {.title = "Reporte de Ingresos y Retiros",
@@ -27,8 +28,8 @@ ReportLayout layoutOf(const GlobalFields& GLO) {
                    .notes = {"Del :", dateText(GLO.F_D), "Al :", dateText(GLO.F_H)}},
         .body = {.columns = {{"Empleado", "@s12", &Line::employee},
                              {"Apellidos          Nombres", "@s30", &Line::name},
-                             {"F. Antiguedad", "@d6.", &Line::entered},
-                             {"F. Retiro", "@d6.", &Line::left},
+                             {"F. Antiguedad", "@d6.", &Line::seniority},
+                             {"F. Retiro", "@d6.", &Line::terminated},
                              {"Estado", "@s1", &Line::state}},
                  .groups = {breakGroup(GLO, {"Total Empleados :", count("@n9")})},
                  .pageFooter = {"Total General", count("@n9")}},
@@ -36,38 +37,18 @@ ReportLayout layoutOf(const GlobalFields& GLO) {
                                 &Line::DESCPMTO,
                                 &Line::employee,
                                 &Line::name,
-                                {"@d6.", &Line::entered},
-                                {"@d6.", &Line::left},
+                                {"@d6.", &Line::seniority},
+                                {"@d6.", &Line::terminated},
                                 &Line::state}},
-        .exported = {"Reporte por Fechas de Cumplimiento",
-                     {{"CLASIFICADO", "@S20", &Line::CAMRPMTO},
-                      {"", "@S20", &Line::RPMTO},
-                      {"", "@S20", &Line::DESCPMTO},
-                      {"CODIGO DE EMPLEADO", "@s20", &Line::employee},
-                      {"NOMBRE", "@S35", &Line::name},
-                      {"FECHA DE INGRESO", "@d6.", &Line::hired},
-                      {"FECHA  ANTIGüEDAD", "@d6.", &Line::entered},
-                      {"FECHA DE NACIMIENTO", "@d6.", &Line::born},
-                      {"FECHA DE RETIRO", "@d6.", &Line::left},
-                      {"SEXO", "@s1", &Line::sex},
-                      {"TIPO DE NOMINA QUINCENAL \\ MES", "@s2", &Line::payrollType},
-                      {"CLASE DE NOMINA", "@s2", &Line::payrollClass},
-                      {"DIAS_TRB", "@n5b", constant(0)},
-                      {"AÑOS_TRB", "@n3", constant(0)},
-                      {"ESTADO EMPLEADO", "@s1", &Line::state},
-                      {"OFICIO", "@s10", constant("")},
-                      {"OFICIO", "@s80", constant("")}}},
+        .exported = exported,
     };
 }
 
 Line lineOf(Context& run) {
-    auto line = employeeLine<Line>(run, 30, VEK::VERRMPTO);
-    line.hired = run.EMP.F_INGRESO;
-    line.born = run.EMP.F_NACE;
-    line.state = run.EMP.ESTADO;
-    line.sex = run.EMP.SEXO;
-    line.payrollType = run.EMP.TIPO_NOM;
-    line.payrollClass = run.EMP.CLASE_NOM;
+    VEK::VERRMPTO(run);
+    auto line = breakLine<Line>(run);
+    line.takeEmployee(run.EMP);
+    line.name = fullName(run.EMP, 30);
     return line;
 }
 
@@ -83,8 +64,8 @@ void addPeriods(Context& run, Report& report, R& buffer, Lines& lines) {
     forEachEvent(run, report, buffer, periods, [&](const R& period) {
         const Line fresh = lineOf(run);
         Line& line = lines.try_emplace({fresh.RPMTO, fresh.employee}, fresh).first->second;
-        if (range.contains(period.F_ANTIGUEDAD)) line.entered = std::max(line.entered, period.F_ANTIGUEDAD);
-        if (range.contains(period.F_RETIRO)) line.left = std::max(line.left, period.F_RETIRO);
+        if (range.contains(period.F_ANTIGUEDAD)) line.seniority = std::max(line.seniority, period.F_ANTIGUEDAD);
+        if (range.contains(period.F_RETIRO)) line.terminated = std::max(line.terminated, period.F_RETIRO);
     });
 }
 

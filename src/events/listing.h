@@ -17,8 +17,8 @@ struct EmployeeLine : BreakLine {
 
 /// A new line for `run.EMP`, with its break.
 template <std::derived_from<EmployeeLine> Line>
-Line employeeLine(Context& run, std::size_t nameWidth, void (*breakService)(Context&) = GRAV::DISRMPTOINF) {
-    breakService(run);
+Line employeeLine(Context& run, std::size_t nameWidth) {
+    GRAV::DISRMPTOINF(run);
     auto line = breakLine<Line>(run);
     line.employee = run.EMP.EMPLEADO;
     line.name = fullName(run.EMP, nameWidth);

@@ -42,22 +42,7 @@ ReportLayout listingLayout(const GlobalFields& GLO, Text geometry, Text referenc
                                 {"@n015", &Line::earlierDays},
                                 {"@n015", &Line::years},
                                 &Line::state}},
-        .exported = {"Reporte por Fechas de Cumplimiento",
-                     {{"CLASIFICADO", "@S20", &Line::CAMRPMTO},
-                      {"", "@S20", &Line::RPMTO},
-                      {"", "@S20", &Line::DESCPMTO},
-                      {"CODIGO DE EMPLEADO", "@s20", &Line::employee},
-                      {"NOMBRE", "@S35", &Line::name},
-                      {"FECHA DE INGRESO", "@d6.", &Line::hired},
-                      {"FECHA  ANTIGüEDAD", "@d6.", &Line::seniority},
-                      {"FECHA DE NACIMIENTO", "@d6.", &Line::born},
-                      {"FECHA DE RETIRO", "@d6.", &Line::terminated},
-                      {"SEXO", "@s1", &Line::sex},
-                      {"TIPO DE NOMINA QUINCENAL \\ MES", "@s2", &Line::payrollType},
-                      {"CLASE DE NOMINA", "@s2", &Line::payrollClass},
-                      {"DIAS_TRB", "@n5b", &Line::earlierDays},
-                      {"AÑOS_TRB", "@n3", &Line::years},
-                      {"ESTADO EMPLEADO", "@s1", &Line::state}}},
+        .exported = employmentExport(),
     };
 }
 

@@ -1,15 +1,12 @@
 // The line of the listings between two dates, and their three layouts.
 #pragma once
 
-#include "frame/report_layout.h"
+#include "frame/employment_dates.h"
 
 namespace plov::statistics {
 
-struct DateLine : BreakLine {
-    Text employee, name, job, jobDescription, sex, payrollType, payrollClass, state;
-    Date hired, seniority, born, terminated;
-    int earlierDays = 0;
-    Decimal years; ///< of seniority on the first of the two dates
+struct DateLine : EmploymentLine {
+    Text job, jobDescription;
 
     int quinquennium = 0;
     Decimal paid;

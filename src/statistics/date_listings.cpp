@@ -19,17 +19,11 @@ DateLine lineOf(Context& run, Date seniority) {
     run.GLO.NEMPLEADOS = 1;
     VEK::VERRMPTO(run);
     auto line = breakLine<DateLine>(run);
-    line.employee = EMP.EMPLEADO;
+    line.takeEmployee(EMP);
     line.name = fullName(EMP);
     line.job = EMP.OFICIO;
     line.jobDescription = cut(run.find<KAVEL::OFI>(EMP.OFICIO).DESCRIPCION, 79);
-    line.sex = EMP.SEXO;
-    line.payrollType = EMP.TIPO_NOM;
-    line.payrollClass = EMP.CLASE_NOM;
-    line.state = EMP.ESTADO;
-    line.hired = EMP.F_INGRESO;
     line.seniority = seniority;
-    line.born = EMP.F_NACE;
     line.terminated = EMP.F_RETIRO;
     line.years = yearsBetween(seniority, run.GLO.F_D);
     return line;
