@@ -56,16 +56,16 @@ ReportLayout layoutOf(const GlobalFields& GLO) {
 
 // The month's salary always takes the working-day factor; the cycle's only where the salary row says so.
 Line lineOf(Context& run, const KAVEL::HSL& HSL, IntegralRule rule) {
-    const double workingDay = BRISO::O_FACTOR(run, run.EMP.JORNADA);
-    const double factor = BRISO::O_FCTHSL(run, HSL);
-    const double cycle = HSL.SALARIO * (HSL.IND_JORNADA == 0 ? 1 : workingDay) * factor;
-    const double month = monthlySalary(HSL, run.find<KAVEL::TNM>(run.EMP.TIPO_NOM)) * workingDay * factor;
+    run.HSL = HSL;
+    run.fetch(run.TNM, run.EMP.TIPO_NOM);
+    const double workingDay = HSL.IND_JORNADA == 0 ? 1 : BRISO::O_FACTOR(run, run.EMP.JORNADA);
+    const double cycle = HSL.SALARIO * workingDay * BRISO::O_FCTHSL(run, HSL);
 
     auto line = employeeLine<Line>(run, shortName);
     line.seniority = run.EMP.F_ANTIGUEDAD;
     line.raised = HSL.F_AUMENTO;
     line.cycleSalary = integralSalary(cycle, HSL.FACT_PREST, rule);
-    line.monthSalary = integralSalary(month, HSL.FACT_PREST, rule);
+    line.monthSalary = integralSalary(monthlySalaryWithFactors(run), HSL.FACT_PREST, rule);
     line.reasonCode = HSL.COD_MOTIVO;
     line.reason = run.find<KAVEL::TMT>(HSL.COD_MOTIVO).MOTIVO;
     return line;
