@@ -1,7 +1,10 @@
 #include "host/launcher.h"
 
+#include "dictionary/context.h"
 #include "player/exported.h"
 #include "runtime/window.h"
+
+#include <algorithm>
 
 namespace plov {
 namespace {
@@ -22,10 +25,36 @@ constexpr EntryPoint offered[]{
     {"GRAV:MNU", "Módulo de Informes"},
 };
 
+/// The annual pre-payroll has no window of its own: it prints what the host has put in the shared fields.
+bool choosePrePayroll(Context& run) {
+    GlobalFields& GLO = run.GLO;
+    Window window{run.desktop, "Prenómina Anual"};
+    const auto accept = [&] {
+        const auto required = {GLO.TIPO_NOM, GLO.CLASE_NOM, GLO.ANO_D, GLO.HASTA};
+        if (std::ranges::any_of(required, isBlank)) return run.message("Debe Indicar Campos de Pantalla");
+        window.close();
+    };
+    GLO.DESDE = GLO.HASTA = {}; // other windows keep ranges of other codes in them
+    window.add(
+        {{prompt("Nomina :"), entry("GLO:TIPO_NOM", "@s2", GLO.TIPO_NOM), entry("GLO:CLASE_NOM", "@s2", GLO.CLASE_NOM)},
+         {prompt("Año :"), entry("GLO:ANO_D", "@s4", GLO.ANO_D)},
+         {prompt("Empleado :"), entry("GLO:DESDE", "@s20", GLO.DESDE), entry("GLO:HASTA", "@s20", GLO.HASTA)},
+         buttonBar({button("?Ok", "&Reporte", accept).asDefault(), closeButton("?Close", "&Salir")})});
+    return window.show() == Response::Completed;
+}
+
 } // namespace
 
 std::span<const EntryPoint> entryPoints() {
     return offered;
+}
+
+Procedure procedureToLaunch(TextView name) {
+    Procedure procedure = exportedProcedure(name);
+    if (name != "PLOV:RPTPRENOMANUAL") return procedure;
+    return [procedure](Context& run) {
+        if (choosePrePayroll(run)) procedure(run);
+    };
 }
 
 void showLauncher(Session& session) {
@@ -33,7 +62,7 @@ void showLauncher(Session& session) {
     std::vector<Procedure> procedures;
     for (const auto& [name, caption] : offered) {
         captions.push_back({caption});
-        procedures.push_back(exportedProcedure(name));
+        procedures.push_back(procedureToLaunch(name));
     }
 
     int highlighted = 0;

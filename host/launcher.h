@@ -14,6 +14,9 @@ struct EntryPoint {
 /// The procedures that a host opens; all others are called by these.
 std::span<const EntryPoint> entryPoints();
 
+/// What the launcher runs for an entry point: the exported procedure, after asking for whatever that expects of a host.
+Procedure procedureToLaunch(TextView name);
+
 /// The program's first window: the module's entry points, each opened on a thread of its own.
 void showLauncher(Session& session);
 

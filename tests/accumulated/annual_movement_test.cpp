@@ -1,4 +1,4 @@
-#include "accumulated/procedures.h"
+#include "host/launcher.h"
 #include "support/scenario.h"
 #include "support/steps.h"
 
@@ -160,15 +160,13 @@ TEST_P(AnnualMovement, ThePrePayrollHasALineForEachMonthButColumnsOnlyToMarch) {
     post(R"(('1', 'SU', '2024', '01', '', 10), ('1', 'SU', '2024', '01', '2', 5.5), ('1', 'SU', '2024', '03', '', 7),
             ('1', 'BE', '2024', '04', '', 8), ('1', 'SU', '2024', '02', 'R', 9000), ('1', 'SU', '2023', '02', '', 9000),
             ('2', 'AP', '2024', '02', '', 3), ('3', 'SU', '2024', '01', '', 9000))");
-    withContext(
-        [](Context& run) {
-            run.GLO.TIPO_NOM = run.GLO.CLASE_NOM = "01";
-            run.GLO.ANO_D = "2024";
-            run.GLO.DESDE = "1";
-            run.GLO.HASTA = "2";
-            PLOV::RPTPRENOMANUAL(run);
-        },
-        steps::toAllOutputs);
+    const Procedure launched = procedureToLaunch("PLOV:RPTPRENOMANUAL");
+    const Text allButTheLastCode = "set GLO:TIPO_NOM 01\nset GLO:CLASE_NOM 01\nset GLO:ANO_D 2024\nset GLO:DESDE 1\n";
+    withContext(launched, allButTheLastCode + "press Reporte\npress Salir");
+    EXPECT_THAT(messages(), ElementsAre("Debe Indicar Campos de Pantalla"));
+    EXPECT_FALSE(entered("PLOV:RPTPRENOMANUAL"));
+
+    withContext(launched, allButTheLastCode + "set GLO:HASTA 2\npress Reporte\n" + steps::toAllOutputs);
     EXPECT_THAT(bodyLines(), ElementsAre("1", "SU | Sueldo | 15.50 | 0.00 | 0.00", "SU | Sueldo | 0.00 | 0.00 | 7.00",
                                          "BE | Beneficio | 0.00 | 0.00 | 0.00", "Total Empleados", //
                                          "2", "AP | Aporte | 0.00 | 3.00 | 0.00", "Total Empleados"));
