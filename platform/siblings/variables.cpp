@@ -1,4 +1,5 @@
 #include "siblings/briso.h"
+#include "siblings/shared_values.h"
 
 namespace plov::BRISO {
 namespace {
@@ -83,6 +84,10 @@ std::optional<StructureValue> structureValue(Context& run, TextView kind, const 
     const Text key = upper(run.DTR.INDICE) + '\n' + code;
     if (run.DTR.IND_CIA == 0) return valueOf(run.cached<Index<KAVEL::DTS, sharedValueKey>>().find(key));
     return valueOf(run.cached<Index<KAVEL::DTX, companyValueKey>>().find(key + '\n' + company));
+}
+
+Text sharedDescription(Context& run, TextView kind, const Text& code) {
+    return valueOf(run.cached<Index<KAVEL::DTS, sharedValueKey>>().find(upper(kind) + '\n' + code)).DESCRIPCION;
 }
 
 } // namespace plov::BRISO

@@ -1,5 +1,7 @@
 #include "accumulated/annual_file.h"
 
+#include "siblings/shared_values.h"
+
 #include <numeric>
 
 namespace plov::accumulated {
@@ -99,7 +101,7 @@ private:
     /// A kind that is not defined as a dimension may still have shared values.
     Text structureCell(const Text& kind, const Text& code) {
         const auto value = BRISO::structureValue(run_, kind, code, run_.GLO.CIAUSR);
-        const Text description = value ? value->DESCRIPCION : run_.find<KAVEL::DTS>(kind, code).DESCRIPCION;
+        const Text description = value ? value->DESCRIPCION : BRISO::sharedDescription(run_, kind, code);
         return quotedCell(code + " - " + cut(description, 40));
     }
 

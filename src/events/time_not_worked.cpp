@@ -3,6 +3,7 @@
 #include "events/date_rules.h"
 #include "events/procedures.h"
 #include "frame/report.h"
+#include "siblings/shared_values.h"
 
 namespace plov {
 namespace {
@@ -104,13 +105,6 @@ void addVacations(Context& run, const DateRange& period, Leaves& leaves) {
             leaves[VAC.EMPLEADO].push_back({"Vacaciones", VAC.F_SAL_R, VAC.FREGR - 1, VAC.SUC_CIA});
 }
 
-struct BranchNames : std::map<Text, Text> {
-    explicit BranchNames(Context& run) {
-        for (const auto& DTS : select(run, run.DTS, {.where = {equals("UPPER(DTS.INDICE)", "SUCURSAL")}}))
-            try_emplace(DTS.CODIGO, DTS.DESCRIPCION);
-    }
-};
-
 Line lineOf(Context& run, const Text& employee, const Text& branch) {
     const auto EMP = run.find<KAVEL::EMP>(employee);
     Line line;
@@ -118,7 +112,7 @@ Line lineOf(Context& run, const Text& employee, const Text& branch) {
     line.name = fullName(EMP, 60);
     line.job = cut(run.find<KAVEL::OFI>(EMP.OFICIO).DESCRIPCION, 80);
     line.costCentre = cut(run.find<KAVEL::CCO>(EMP.CCOSTO).DESCRIPCION, 60);
-    line.branch = cut(branch + ' ' + run.cached<BranchNames>()[branch], 80);
+    line.branch = cut(branch + ' ' + BRISO::sharedDescription(run, "Sucursal", branch), 80);
     line.hired = EMP.F_INGRESO;
     line.seniority = dateText(EMP.F_ANTIGUEDAD);
     return line;

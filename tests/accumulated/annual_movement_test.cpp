@@ -18,7 +18,7 @@ protected:
                 ('1', 'Peña', 'Luz', 'OP', 'MED', 'BANCO', 'C9'), ('2', 'Díaz', 'Ana', '', '', '', ''),
                 ('3', 'Mora', 'Eva', '', '', '', '');
             INSERT INTO DTR (INDICE, IND_CIA) VALUES ('Sucursal', 1), ('Ccosto', 0);
-            INSERT INTO DTS (INDICE, CODIGO, DESCRIPCION) VALUES ('Oficio', 'OP', 'Operaria');
+            INSERT INTO DTS (INDICE, CODIGO, DESCRIPCION) VALUES ('OFICIO', 'OP', 'Operaria');
             INSERT INTO DTX (COMPANIA, INDICE, CODIGO, DESCRIPCION) VALUES ('01', 'Sucursal', 'MED', 'Medellín');
             INSERT INTO CPT (CONCEPTO, DESCRIPCION, TIPO) VALUES ('SU', 'Sueldo', '1'), ('BE', 'Beneficio', '1'),
                 ('AP', 'Aporte', '3'), ('RF', 'Rete;)"
