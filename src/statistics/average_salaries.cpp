@@ -117,8 +117,8 @@ void printClosing(Context& run, Report& report, const std::vector<Line>& lines) 
     report.beginTable({}, {.columns = {{"", "@s19", constant("Relacion Sindical :")},
                                        {"", "@s2", &Averages::code},
                                        {"", "@s27", &Averages::description},
-                                       {"", "@n10.2", &Averages::basic},
-                                       {"", "@n10.2", &Averages::average},
+                                       {"Promedio Basico", "@n10.2", &Averages::basic},
+                                       {"Promedio General", "@n10.2", &Averages::average},
                                        {"", "@s13", constant("Promedio para")},
                                        {"", "@n4", &Averages::employees},
                                        {"", "@s8", constant("Personas")}}});

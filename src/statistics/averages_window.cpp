@@ -23,12 +23,6 @@ std::vector<Classification> predefinedClassification(Context& run) {
     return list;
 }
 
-Handler fillsBlank(const Text& first, Text& second) {
-    return [&first, &second] {
-        if (isBlank(second)) second = first;
-    };
-}
-
 class AveragesWindow : public ProcedureWindow {
 public:
     explicit AveragesWindow(Context& context)
@@ -48,9 +42,6 @@ private:
     Rows controls() override {
         const auto byDates = [this] { return GLO.PORFECHAS; };
         const auto byPeriods = [this] { return !GLO.PORFECHAS; };
-        const auto firstPeriodSet = [this] {
-            if (isBlank(GLO.ANO_H)) setPeriod(GLO, WhichPeriod::To, periodOf(GLO, WhichPeriod::From));
-        };
         return {
             checkBox("GLO:PORFECHAS", "Clasificar por fechas ?", GLO.PORFECHAS),
             {prompt("Tipo de Informe :"), dropList("GLO:TIPO_INF", {"Clasificado", "Normal"}, GLO.TIPO_INF)},
@@ -60,7 +51,8 @@ private:
                    codeEntry("GLO:OFI_D", "@s12", GLO.OFI_D, COMUN::BRWOFI, "?CallLookup:2",
                              fillsBlank(GLO.OFI_D, GLO.OFI_H)),
                    codeEntry("GLO:OFI_H", "@s12", GLO.OFI_H, COMUN::BRWOFI, "?CallLookup:3")),
-            fromTo("Periodo :", periodEntry(WhichPeriod::From, CheckedOn::Year, "?CallLookup:4", firstPeriodSet),
+            fromTo("Periodo :",
+                   periodEntry(WhichPeriod::From, CheckedOn::Year, "?CallLookup:4", fillsBlankLastPeriod(GLO)),
                    periodEntry(WhichPeriod::To, CheckedOn::Year, "?CallLookup:5"))
                 .shownWhen(byPeriods),
             fromTo("Fecha :", dateEntry("GLO:F_D", GLO.F_D, "?Button10"), dateEntry("GLO:F_H", GLO.F_H, "?Button11"))

@@ -82,11 +82,12 @@ void printComparison(Context& run, const Comparison& comparison) {
         const Trace trace{run, "Plov:WinInfcmpt"};
         const Query employees{.where = {run.GLO.FILTRADO}, .order = run.GLO.ORDEN, .stop = comparison.stop};
         trace(" Loc:SelecT ", sqlOf(run, "EMP", employees));
-        readEmployees(run, report, employees, [&] {
+        const auto addEmployee = [&] {
             if (comparison.tracesEachEmployee)
                 trace(" antes de plov:DisRmptocmp empleado ", run.EMP.EMPLEADO, " glo:apenmb ", fullName(run.EMP));
             PLOV::DISRMPTOCMP(run);
-        });
+        };
+        readEmployees(run, report, employees, addEmployee, {.spellsOutProgress = true});
         const std::vector<Line>& QRT = run.cached<ComparisonList>().QRT;
         for (const Line& line : QRT) report.print(line);
         report.print(grandTotal(QRT));

@@ -18,6 +18,7 @@ ReportLayout listingLayout(const GlobalFields& GLO, Text geometry, Text referenc
     title.text = "Cumplimientos Entre Fechas"; // names the document
     return {
         .geometry = std::move(geometry),
+        .landscape = true,
         .header = {.title = title,
                    .subtitle = "Cumplimiento segun fecha de : " + GLO.TP_FECHA,
                    .reference = std::move(reference),

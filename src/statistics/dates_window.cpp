@@ -1,6 +1,7 @@
 // The window of the birthdays, anniversaries, hires and terminations between two dates.
 #include "common/query.h"
 #include "frame/classification.h"
+#include "frame/from_to.h"
 #include "frame/procedure_window.h"
 #include "frame/procedures.h"
 #include "statistics/procedures.h"
@@ -47,9 +48,6 @@ private:
         const std::vector<Choice> classifications{"Depto",     "Nomina", "Ccosto",   "Area",    "Oficio",
                                                   "Ubicacion", "Grupo",  "Subgrupo", "Definida"};
         const auto choiceMade = [this] { proposeTerminated(); };
-        const auto firstDatePicked = [this] {
-            if (!GLO.F_H) GLO.F_H = GLO.F_D;
-        };
         const auto lowerBoundSet = [this] { raiseUpperBound(GLO.DESDE, GLO.HASTA); };
         return {
             checkBox("GLO:RETIRADOS", "Incluye Retirados ?", GLO.RETIRADOS),
@@ -61,8 +59,8 @@ private:
             checkBox("GLO:VEREMR", "Verifica Multiples Retiros ?", GLO.VEREMR).shownWhen([this] {
                 return GLO.TP_FECHA == "Antiguedad" || GLO.TP_FECHA == "General Antiguedad";
             }),
-            (prompt("Del :") + dateEntry("GLO:F_D", GLO.F_D, "?Button2", firstDatePicked) + prompt("Al :") +
-             dateEntry("GLO:F_H", GLO.F_H, "?Button3"))
+            (prompt("Del :") + dateEntry("GLO:F_D", GLO.F_D, "?Button2", fillsBlank(GLO.F_D, GLO.F_H)) +
+             prompt("Al :") + dateEntry("GLO:F_H", GLO.F_H, "?Button3"))
                 .shownWhen([this] { return !GLO.TP_FECHA.starts_with("General "); }),
             {prompt("Clasificado por :"),
              dropList("GLO:CLASIFICA", classifications, GLO.CLASIFICA).onAccepted(choiceMade)},

@@ -5,16 +5,23 @@
 
 namespace plov::statistics {
 
+struct PassOptions {
+    std::optional<StopMessage> countStop; ///< the query's own unless given
+    bool spellsOutProgress = false;       ///< in words too, under the employee's name
+};
+
 /// Calls `take` with each employee of the query in `run.EMP`, and moves the progress bar: these reports have nothing
 /// to print until they have read them all.
 inline void readEmployees(Context& run, Report& report, const Query& query, const std::function<void()>& take,
-                          const std::optional<StopMessage>& countStop = {}) {
-    Result counted =
-        select(run, "EMP", {.columns = "COUNT(*)", .where = query.where, .stop = countStop.value_or(query.stop)});
+                          const PassOptions& options = {}) {
+    Result counted = select(
+        run, "EMP", {.columns = "COUNT(*)", .where = query.where, .stop = options.countStop.value_or(query.stop)});
     std::size_t total = 0;
     while (counted.next()) total = static_cast<std::size_t>(counted.number(0));
     for (std::size_t done = 0; const auto& EMP : select(run, run.EMP, query)) {
-        report.progress(fullName(EMP));
+        Text status = fullName(EMP);
+        if (options.spellsOutProgress && total > 0) status += concat("\n", done * 100 / total, " % Avance ");
+        report.progress(status);
         take();
         report.reached(++done, total);
     }

@@ -114,7 +114,7 @@ void PLOV::RPTROTEMP(Context& run) {
             if (listed.terminations) QEMPR.push_back(lineOf(run, hired));
         };
         const Query employees{.where = {GLO.FILTRADO}, .order = GLO.ORDEN, .stop = {"EMP {driver} {sql}"}};
-        readEmployees(run, report, employees, sortOut, StopMessage{"WDUM {driver} {sql}"});
+        readEmployees(run, report, employees, sortOut, {.countStop = StopMessage{"WDUM {driver} {sql}"}});
         printSection(report, QEMPR.empty() ? "" : "INGRESOS", QEMPI);
         printSection(report, "RETIRADOS", QEMPR);
     });

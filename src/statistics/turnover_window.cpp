@@ -52,7 +52,7 @@ private:
             {prompt("Clasificado por :"),
              dropList("GLO:CLASIFICA", classifications, GLO.CLASIFICA).onAccepted(classificationChosen)},
             {prompt("Retirados :"), dropList("LOC:RETIRADO", movements, movement_)},
-            fromTo("Fecha :", dateEntry("GLO:F_D", GLO.F_D, "?C1", [this] { GLO.F_H = GLO.F_H ? GLO.F_H : GLO.F_D; }),
+            fromTo("Fecha :", dateEntry("GLO:F_D", GLO.F_D, "?C1", fillsBlank(GLO.F_D, GLO.F_H)),
                    dateEntry("GLO:F_H", GLO.F_H, "?C2")),
             fromTo("Empleado :", codeEntry("GLO:E_D", "@s12", GLO.E_D, GAL::SLCEMP, "?CallLookup", firstEmployeeSet),
                    codeEntry("GLO:E_H", "@s12", GLO.E_H, GAL::SLCEMP, "?CallLookup:2")),
@@ -73,6 +73,7 @@ private:
     }
 
     void Kill() override {
+        GLO.QDEE.clear();
         GLO.QCL.clear();
         GLO.F_D = GLO.F_H = {};
     }

@@ -54,12 +54,6 @@ Text composedName(Context& run, const Text& conceptCode, WhichPeriod which) {
     return conceptCode + cut(BRISO::VARCPTGEN(run, conceptCode, "CptAdic"), 4) + periodOf(run.GLO, which).joined();
 }
 
-Handler copyWhenBlank(const Text& lower, Text& upperBound) {
-    return [&] {
-        if (isBlank(upperBound)) upperBound = lower;
-    };
-}
-
 class VariablesWindow : public ProcedureWindow {
 public:
     explicit VariablesWindow(Context& context)
@@ -77,23 +71,21 @@ public:
 private:
     Rows controls() override {
         const auto byPeriod = [this] { return GLO.REQPRDCPT; };
-        const auto firstPeriodChosen = [this] {
-            if (isBlank(GLO.ANO_H)) setPeriod(GLO, WhichPeriod::To, periodOf(GLO, WhichPeriod::From));
-        };
         return {
             checkBox("GLO:RANGEMP", "Solo para un Rango de Empleados ?", GLO.RANGEMP),
             checkBox("GLO:REQPRDCPT", "Requiere Periodos y Conceptos ?", GLO.REQPRDCPT),
             checkBox("GLO:INFORMEESP", "Informe Especial ?", GLO.INFORMEESP).shownWhen(byPeriod),
             (prompt("Nomina :") + payrollEntry("?CallLookup:3")).shownWhen(byPeriod),
-            fromTo("Empleado :", employeeEntry("GLO:E_D", GLO.E_D, "?Button11", copyWhenBlank(GLO.E_D, GLO.E_H)),
+            fromTo("Empleado :", employeeEntry("GLO:E_D", GLO.E_D, "?Button11", fillsBlank(GLO.E_D, GLO.E_H)),
                    employeeEntry("GLO:E_H", GLO.E_H, "?Button12"))
                 .shownWhen([this] { return GLO.RANGEMP; }),
-            fromTo("Periodo :", periodEntry(WhichPeriod::From, CheckedOn::Year, "?CallLookup:4", firstPeriodChosen),
+            fromTo("Periodo :",
+                   periodEntry(WhichPeriod::From, CheckedOn::Year, "?CallLookup:4", fillsBlankLastPeriod(GLO)),
                    periodEntry(WhichPeriod::To, CheckedOn::Year, "?CallLookup:5"))
                 .shownWhen(byPeriod),
             fromTo("Concepto :",
                    codeEntry("GLO:CPT_D", "@s4", GLO.CPT_D, GAL::SLCCPT, "?CallLookup:6",
-                             copyWhenBlank(GLO.CPT_D, GLO.CPT_H)),
+                             fillsBlank(GLO.CPT_D, GLO.CPT_H)),
                    codeEntry("GLO:CPT_H", "@s4", GLO.CPT_H, GAL::SLCCPT, "?CallLookup:7"))
                 .shownWhen(byPeriod),
             fromTo("Concepto Adicional :", codeEntry("GLO:CPTADC_D", "@s4", GLO.CPTADC_D, GAL::SLCCPT, "?CallLookup"),
@@ -101,7 +93,7 @@ private:
                 .shownWhen(byPeriod),
             fromTo("Variables :",
                    codeEntry("GLO:VARIABLE_D", "@s20", GLO.VARIABLE_D, HOS::BRWVEP, "?CallLookup:8",
-                             copyWhenBlank(GLO.VARIABLE_D, GLO.VARIABLE_H)),
+                             fillsBlank(GLO.VARIABLE_D, GLO.VARIABLE_H)),
                    codeEntry("GLO:VARIABLE_H", "@s20", GLO.VARIABLE_H, HOS::BRWVEP, "?CallLookup:9"))
                 .shownWhen([this] { return !GLO.REQPRDCPT; }),
             buttonBar({button("?Button4", "&Informe", [this] { print(); }), closeButton("?Close", "&Salir")}),

@@ -74,6 +74,7 @@ TEST_P(AverageSalaries, OverPeriodsByJobAndEqualBasic) {
                             "Total Empleados Con Igual Basico : 1", "1 Personas | 76.92 | 0.00",
                             "Total Personas | Promedio Edad | Promedio Basico | Promedio General",
                             "3 | 35.0 | 92.31 | 111.11", // the age of the two who have one
+                            "Promedio Basico | Promedio General",
                             "Relacion Sindical : | N | 100.00 | 200.00 | Promedio para | 1 | Personas",
                             "Relacion Sindical : | S | Sindicato | 88.46 | 66.67 | Promedio para | 2 | Personas"));
     EXPECT_THAT(fileLines("out.vut"),
