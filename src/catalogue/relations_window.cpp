@@ -2,6 +2,7 @@
 #include "catalogue/procedures.h"
 #include "common/query.h"
 #include "frame/breaks.h"
+#include "frame/from_to.h"
 #include "frame/procedure_window.h"
 
 #include <algorithm>
@@ -52,9 +53,7 @@ private:
             .hasList = [this] { return relation().list != nullptr; },
             .check = [this](Text& bound) { return isBlank(bound) || isKnown(bound) || choose(bound); },
             .choose = [this](Text& bound) { choose(bound); }};
-        const auto lowerBoundSet = [this] {
-            if (isBlank(GLO.RELACIONH)) GLO.RELACIONH = GLO.RELACIOND;
-        };
+        const Handler lowerBoundSet = fillsBlank(GLO.RELACIOND, GLO.RELACIONH);
         return {
             {prompt("Tipo de Datos :"), dropList("GLO:INFOREL", names, GLO.INFOREL)},
             detailBox("GLO:USADAT", "Usar el Dato de la Agrupación", &GlobalFields::USADAT),

@@ -1,6 +1,7 @@
 // The window from which each kind of payroll event is printed.
 #include "events/procedures.h"
 #include "frame/classification.h"
+#include "frame/from_to.h"
 #include "frame/procedure_window.h"
 #include "siblings/briso.h"
 #include "siblings/tornis.h"
@@ -52,9 +53,7 @@ private:
         for (const EventKind& each : eventKinds) kinds.emplace_back(each.name);
         const auto asking = [this](Asks asks) { return [this, asks] { return kind().asks == asks; }; };
         const auto readsMovement = [this] { return kind().readsMovement(); };
-        const auto firstDatePicked = [this] {
-            if (!GLO.F_H) GLO.F_H = GLO.F_D;
-        };
+        const Handler firstDatePicked = fillsBlank(GLO.F_D, GLO.F_H);
         return {
             {prompt("Codigo/Apellido :"), dropList("GLO:COD_APE", {"Codigo", "Apellido"}, GLO.COD_APE)},
             {prompt("Tipo de Dato :"), dropList("GLO:TIPDAT", kinds, GLO.TIPDAT)},

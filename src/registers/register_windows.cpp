@@ -1,6 +1,7 @@
 // The windows of the registers: by payroll type and by collective agreement.
 #include "common/query.h"
 #include "frame/classification.h"
+#include "frame/from_to.h"
 #include "frame/logged_run.h"
 #include "frame/procedure_window.h"
 #include "registers/procedures.h"
@@ -109,9 +110,7 @@ public:
 
 private:
     Rows controls() override {
-        const auto firstChosen = [this] {
-            if (isBlank(GLO.CONVENIO_H)) GLO.CONVENIO_H = GLO.CONVENIO_D;
-        };
+        const Handler firstChosen = fillsBlank(GLO.CONVENIO_D, GLO.CONVENIO_H);
         return controlsWith("Convenio", {checkBox("GLO:PORDEP", "Por Dependencias ?", GLO.PORDEP)},
                             {prompt("Convenio Desde :") + codeEntry("GLO:CONVENIO_D", "@s20", GLO.CONVENIO_D,
                                                                     SEDRI::SLCCNVAB, "?CallLookup:2", firstChosen),

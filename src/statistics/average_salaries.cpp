@@ -29,13 +29,11 @@ struct Look {
     Picture exportedCode, exportedPay;
 };
 
-ReportLayout layoutOf(const Look& look, Band notes) {
+ReportLayout layoutOf(const Look& look, const Text& payroll) {
     const Source one = constant(1);
     return {
         .geometry = "#REPORT,AT(367,2100,7813,8313),PAPER(PAPER:LETTER)#DETAIL,AT(,,,729)",
-        .header = {.title = "Relacion de Salarios Promedios",
-                   .reference = "Ref - Vek:oPrm_Ofi",
-                   .notes = std::move(notes)},
+        .header = {.title = "Relacion de Salarios Promedios", .subtitle = payroll, .reference = "Ref - Vek:oPrm_Ofi"},
         .body = {.columns = {{"Empleado", "@s12", &Line::employee},
                              {"Apellidos          Nombres", look.name, &Line::name},
                              {"Centro|Costo", "@s6", &Line::costCentre},
@@ -225,7 +223,7 @@ void VEK::OPRM_OFI(Context& run) {
         const Text payroll = equals("EMP.TIPO_NOM", GLO.TIPO_D) + " AND " + equals("EMP.CLASE_NOM", GLO.CLASE_D);
         printAverages(run, report, {first.F_INI, last.F_FIN, payroll, WithoutHours::Listed},
                       layoutOf({"@s35", "@n5", "@n4.1", "Reporte Relaciones Salariales ", "@s12", "@n12.2"},
-                               {Cell{payrollNote(run, GLO.TIPO_D, GLO.CLASE_D)}.centered()}));
+                               payrollNote(run, GLO.TIPO_D, GLO.CLASE_D)));
     });
 }
 

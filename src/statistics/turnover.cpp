@@ -22,7 +22,7 @@ ReportLayout layoutOf(const GlobalFields& GLO) {
         .geometry = "#REPORT,AT(240,1510,7938,8927),PAPER(PAPER:LETTER)#DETAIL,AT(,,,198)",
         .header = {.title = "Rotación de Personal",
                    .subtitle = field("@s20", &Line::STRING99),
-                   .notes = {Cell{movementName(GLO.STRING)}.centered()}},
+                   .thirdTitle = movementName(GLO.STRING)},
         .body = {.columns = {{"Empleado", "@s15", &Line::employee},
                              {"Apellidos          Nombres", "@s80", &Line::name},
                              {"Ingreso", "@d6.", &Line::hired},

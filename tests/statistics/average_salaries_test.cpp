@@ -63,7 +63,7 @@ PLOV_ON_EACH_DATABASE(AverageSalaries);
 
 TEST_P(AverageSalaries, OverPeriodsByJobAndEqualBasic) {
     print(byPeriods);
-    EXPECT_THAT(lines(), Contains("Nomina : 01 01 Quincenal"));
+    EXPECT_THAT(lines(), Contains(HasSubstr("Nomina : 01 01 Quincenal")));
     EXPECT_THAT(bodyLines(),
                 ElementsAre("Oficio : A Analista",
                             "2 | Ruiz | 100.00 | 200.00 | N | 0 | 0.0",                // 3000 / 15 / 2; 1500 / 60 * 8
