@@ -32,6 +32,24 @@ bool isEmpty(const Block& block) {
     return block.height == 0 && !block.fillsPage;
 }
 
+/// Takes from the block the lines of text that fit into `room`.
+Block takeTop(Block& block, int room) {
+    Block top{.ruled = block.ruled};
+    for (const TextMark& mark : block.texts)
+        if (mark.box.y <= room) top.height = std::max(top.height, mark.box.y);
+    const auto divide = [&top](auto& marks, auto& taken) {
+        for (auto& mark : std::exchange(marks, {})) {
+            const bool stays = mark.box.y >= top.height;
+            if (stays) mark.box.y -= top.height;
+            (stays ? marks : taken).push_back(std::move(mark));
+        }
+    };
+    divide(block.texts, top.texts);
+    divide(block.rules, top.rules);
+    block.height -= top.height;
+    return top;
+}
+
 } // namespace
 
 BandEngine::BandEngine(Layout layout, std::function<void(const Page&)> deliver)
@@ -94,7 +112,7 @@ void BandEngine::printInTable(const PrintLine& line) {
 void BandEngine::finish() {
     closeGroups(0);
     // The heading of an empty table still prints, unless it would be all that the report has.
-    if (page_ && !waiting_.empty()) place({.height = 1});
+    if (page_ || !table_) placeWaiting();
     if (page_) endPage();
 }
 
@@ -127,6 +145,7 @@ void BandEngine::closeGroups(std::size_t fromLevel) {
         if (!isDetail && !isEmpty(footer) && footer.ruled) footer.rules.push_back({{area_.left, 0, area_.width(), 0}});
         const bool spaced = !isDetail && !isEmpty(footer);
         place(std::move(footer));
+        placeWaiting(); // a caption may be all that its group has
         if (spaced) {
             endRules();
             y_ += grid_.lineHeight() / 2;
@@ -173,10 +192,27 @@ void BandEngine::place(Block block) {
     if (!page_) startPage();
 
     pageBreak_ = block.fillsPage;
-    for (Block& header : std::exchange(waiting_, {})) put(std::move(header));
-    put(std::move(block));
     lastOnPage_ = last_;
+    for (Block& header : std::exchange(waiting_, {})) putAcrossPages(std::move(header));
+    putAcrossPages(std::move(block));
     for (std::size_t at = 0; at < placed_.size(); ++at) placed_[at] += std::exchange(unplaced_[at], 0);
+}
+
+void BandEngine::placeWaiting() {
+    if (!waiting_.empty()) place({.height = 1});
+}
+
+// Only what is taller than a whole page gets here without room.
+void BandEngine::putAcrossPages(Block block) {
+    while (!block.fillsPage && !block.texts.empty() && y_ + block.height > bottom_) {
+        const bool atTop = y_ == top_;
+        Block fitting = takeTop(block, bottom_ - y_);
+        if (atTop && isEmpty(fitting)) break; // no page would have more room
+        put(std::move(fitting));
+        endPage();
+        startPage();
+    }
+    put(std::move(block));
 }
 
 void BandEngine::put(Block block) {
@@ -213,6 +249,7 @@ void BandEngine::startPage() {
     put(set(Grid{{}, area_, font}, layout_.notes, *last_, placed_));
     y_ += grid_.lineHeight() / 3;
     if (!table_ || tableStarted_) put((table_ ? *table_ : grid_).headings());
+    top_ = y_;
 
     // One spare line, in case the footer's label needs it once the totals are known.
     const int footer = set(grid_, layout_.body.pageFooter, *last_, placed_, {.bold = true}).height;

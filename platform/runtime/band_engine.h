@@ -5,7 +5,7 @@
 
 namespace plov {
 
-/// There is never an empty page, nor a header alone at the foot of one.
+/// There is never an empty page, nor a header alone at the foot of one. What is taller than a page goes on in the next.
 class BandEngine {
 public:
     using Line = std::shared_ptr<const PrintLine>;
@@ -44,6 +44,8 @@ private:
     Block set(const Grid& grid, const Band& band, const PrintLine& line, const Sums& sums,
               Grid::Style style = {}) const;
     void place(Block block);
+    void placeWaiting();
+    void putAcrossPages(Block block);
     void put(Block block);
     void startPage();
     void endPage();
@@ -67,7 +69,7 @@ private:
     std::optional<Page> page_;
     Line lastOnPage_;
     int pageNumber_ = 0;
-    int y_ = 0, bottom_ = 0;
+    int y_ = 0, top_ = 0, bottom_ = 0;
     std::optional<int> rulesFrom_;
     bool pageBreak_ = false;
 };

@@ -62,7 +62,8 @@ Band mastheadOf(const Context& run, const Text& key, const PageHeader& header) {
 
 Layout pageLayoutOf(const Context& run, const Text& key, const ReportLayout& layout) {
     Layout page{.paper = paperOf(layout.geometry),
-                .landscape = layout.landscape || run.ZUL.LANDSCAPE,
+                // Turned, a form would lose the fields at its foot.
+                .landscape = layout.landscape || (run.ZUL.LANDSCAPE && !layout.preprinted),
                 .font = fontOf(run.ZUL, layout.fixedPitch),
                 .body = layout.body};
     if (layout.preprinted) return page;

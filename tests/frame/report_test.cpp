@@ -84,6 +84,14 @@ TEST_P(Reports, AFileThatCannotBeWrittenIsNamedWithTheReason) {
     EXPECT_THAT(filesWritten(), ElementsAre("out002.wmf"));
 }
 
+TEST_P(Reports, TheUsersLandscapeTurnsAListButNotAForm) {
+    withContext([](Context& run) {
+        run.ZUL.LANDSCAPE = true;
+        EXPECT_TRUE(pageLayoutOf(run, "Plov:Lista", {}).landscape);
+        EXPECT_FALSE(pageLayoutOf(run, "Plov:Forma", {.preprinted = true}).landscape);
+    });
+}
+
 TEST_P(Reports, ARunWithoutAPageSaysSo) {
     withContext(counting(0), to("Archivo"));
     EXPECT_THAT(messages(), ElementsAre("No hay datos para imprimir"));

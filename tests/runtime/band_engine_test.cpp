@@ -129,6 +129,35 @@ TEST(BandEngine, AWideBodyIsTurnedThenShrunkAndLongTextsWrap) {
     }
 }
 
+TEST(BandEngine, ADetailTallerThanAPageGoesOnInTheNext) {
+    const Body body{.columns = {{"Nombre", "@s", &Line::name}, columns[1]}, .pageFooter = {"Van", totals()}};
+    const auto pages = print({.font = {.size = 14}, .body = body},
+                             {line("A", join(Lines(1000, "palabra"), " "), 1), line("A", "x", 2)});
+    std::ptrdiff_t words = 0;
+    for (const Page& page : pages) {
+        expectTidy(page);
+        words += std::ranges::count(join(textOf(page), " "), 'p');
+    }
+    EXPECT_EQ(words, 1000);
+    EXPECT_EQ(textOf(pages.back()).back(), "Van | 3.00");
+}
+
+TEST(BandEngine, CaptionsThatNoDetailFollowsAreAllPrinted) {
+    for (const auto& groups : std::vector<std::vector<Group>>{{}, {{.on = &Line::area}}, {{.on = &Line::name}}}) {
+        Lines printed, expected;
+        BandEngine engine{{.body = {.groups = groups}}, [&](const Page& page) {
+                              expectTidy(page);
+                              std::ranges::copy(textOf(page), std::back_inserter(printed));
+                          }};
+        for (int number = 0; number < 200; ++number) {
+            expected.push_back(concat("x", number));
+            engine.caption(std::make_shared<Line>(line("A", expected.back(), 0)), {field("@s9", &Line::name)});
+        }
+        engine.finish();
+        EXPECT_EQ(printed, expected);
+    }
+}
+
 TEST(BandEngine, ATableAfterTheGroupsHasItsOwnHeadingsOnEveryPage) {
     std::vector<Page> pages;
     BandEngine engine{{.body = {.columns = columns, .groups = {{.footer = {"Total", totals()}}}}},
