@@ -20,11 +20,11 @@ public:
     double base(const Text& grouping, const Text& employee, Measure measure) {
         const std::vector<Item>& items = rows_.of(employee);
         const std::vector<const KAVEL::CAD*>& members = membersOf(grouping);
-        double sum = 0;
+        Decimal sum; // exact, because whether a line is listed can turn on a total of 0
         for (const Item& item : items)
             if (const KAVEL::CAD* CAD = members[item.conceptNumber])
-                sum += weighted(*CAD, measure == Measure::Hours ? item.hours : item.value);
-        return sum;
+                sum += Decimal{weighted(*CAD, measure == Measure::Hours ? item.hours : item.value)};
+        return sum.toDouble();
     }
 
 private:

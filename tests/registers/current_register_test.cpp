@@ -70,6 +70,18 @@ TEST_P(CurrentRegister, ASettlementListsThoseWhoWereSettledAndPaid) {
     EXPECT_THAT(cells({employee, total}), ElementsAre("1 0", "2 0", "4 0"));
 }
 
+// Added in floating point, these three leave 0.000000001.
+TEST_P(CurrentRegister, ASettlementThatCancelsOutToTheCentIsNotListed) {
+    sql(R"(UPDATE CPR SET TIPOPERIODO = 'D';
+           INSERT INTO CAD (AGRUPACION, CONCEPTO, SIGNO, PORCENT) VALUES ('PAGO', 'Q', '+', 100), ('PAGO', 'R', '-', 100);
+           INSERT INTO LQE (EMPLEADO, PER_PRO_ACUM) VALUES ('1', '20240301'), ('2', '20240301'))");
+    hire("EMPLEADO", "('1'), ('2')");
+    post("EMPLEADO, CONCEPTO, VALOR",
+         "('1', 'P', 4000000.1), ('1', 'Q', 4000000.2), ('1', 'R', 8000000.3), ('2', 'P', 0.01)");
+    print();
+    EXPECT_THAT(cells({employee, total}), ElementsAre("2 0.01"));
+}
+
 TEST_P(CurrentRegister, TheIntegralRuleTakesTheBenefitFactorOutOfTheSalaryInForce) {
     hire("EMPLEADO, F_ULT_SALAR", "('1', '2024-01-01')");
     sql(R"(INSERT INTO HSL (EMPLEADO, CNSHSL, F_AUMENTO, SALARIO, FACT_PREST) VALUES
