@@ -78,13 +78,13 @@ void BandEngine::print(Line line) {
     if (layout_.body.hiddenDetail) return;
     Block block = set(grid_, layout_.body.detail, *line, {});
     block.ruled = layout_.body.ruled;
-    place(std::move(block));
+    placeDetail(std::move(block));
 }
 
 void BandEngine::print(Line line, const Band& band) {
     enterGroups(line);
     addToTotals(*line);
-    place(set(grid_, grid_.placed(band), *line, {}));
+    placeDetail(set(grid_, grid_.placed(band), *line, {}));
 }
 
 void BandEngine::caption(Line line, const Band& band) {
@@ -144,7 +144,10 @@ void BandEngine::closeGroups(std::size_t fromLevel) {
         footer.ruled = layout_.body.ruled;
         if (!isDetail && !isEmpty(footer) && footer.ruled) footer.rules.push_back({{area_.left, 0, area_.width(), 0}});
         const bool spaced = !isDetail && !isEmpty(footer);
-        place(std::move(footer));
+        if (isDetail)
+            placeDetail(std::move(footer));
+        else
+            place(std::move(footer));
         placeWaiting(); // a caption may be all that its group has
         if (spaced) {
             endRules();
@@ -182,9 +185,14 @@ Block BandEngine::set(const Grid& grid, const Band& band, const PrintLine& line,
     return grid.set(band, textOf, style);
 }
 
-void BandEngine::place(Block block) {
+// Any detail may turn out to be the last of its group, whose total, alone on a page, would pass for the report's.
+void BandEngine::placeDetail(Block block) {
+    place(std::move(block), summed_.empty() ? 0 : 2 * grid_.lineHeight());
+}
+
+void BandEngine::place(Block block, int roomAfter) {
     if (isEmpty(block)) return;
-    int height = block.height;
+    int height = block.height + roomAfter;
     for (const Block& header : waiting_) height += header.height;
     // A bare rule may reach into the margin: it is not worth a page.
     const bool overflows = y_ + height > bottom_ && !(block.texts.empty() && waiting_.empty());

@@ -43,7 +43,8 @@ private:
     void addToTotals(const PrintLine& line);
     Block set(const Grid& grid, const Band& band, const PrintLine& line, const Sums& sums,
               Grid::Style style = {}) const;
-    void place(Block block);
+    void placeDetail(Block block);
+    void place(Block block, int roomAfter = 0);
     void placeWaiting();
     void putAcrossPages(Block block);
     void put(Block block);

@@ -80,6 +80,13 @@ TEST(BandEngine, AClosingRuleNeverGetsAPageOfItsOwn) {
     }
 }
 
+TEST(BandEngine, AGroupsTotalStaysWithItsLastLine) {
+    const Body body{.columns = columns, .groups = {{.on = &Line::area, .footer = {totals()}}}};
+    for (std::size_t count = 50; count < 80; ++count)
+        EXPECT_THAT(textOf(print({.body = body}, std::vector(count, line("A", "x", 1))).back()), Contains("x | 1.00"))
+            << count;
+}
+
 TEST(BandEngine, APageTotalsOnlyWhatIsOnThePagesSoFarAndNoHeaderIsLeftAtItsFoot) {
     for (const bool hidden : {false, true}) {
         std::vector<Line> lines;
