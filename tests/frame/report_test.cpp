@@ -92,6 +92,17 @@ TEST_P(Reports, TheUsersLandscapeTurnsAListButNotAForm) {
     });
 }
 
+TEST_P(Reports, NamesakesDoNotInterleave) {
+    hire("EMPLEADO, APELLIDO, NOMBRE", "('1', 'Ruiz', 'Luz'), ('2', 'Ruiz', 'Ana'), ('3', 'Ruiz', 'Ana')");
+    post("EMPLEADO, CONCEPTO", "('3', 'A'), ('1', 'A'), ('2', 'B'), ('3', 'B'), ('2', 'A')");
+    Lines rows;
+    withContext([&](Context& run) {
+        const Query bySurname{.from = joinedToEmployee("MLQ"), .order = "EMP.APELLIDO,MLQ.CONCEPTO"};
+        for (const auto& MLQ : select(run, run.MLQ, bySurname)) rows.push_back(MLQ.EMPLEADO + MLQ.CONCEPTO);
+    });
+    EXPECT_THAT(rows, ElementsAre("2A", "2B", "3A", "3B", "1A"));
+}
+
 TEST_P(Reports, ARunWithoutAPageSaysSo) {
     withContext(counting(0), to("Archivo"));
     EXPECT_THAT(messages(), ElementsAre("No hay datos para imprimir"));
