@@ -93,7 +93,6 @@ struct GlobalFields {
     Text TIP_PR;          ///< "Normal" or "Columnaria"
     bool RESUCPT = false; ///< summarised by concept
     Text FILTRADO_EXP;    ///< the period condition alone
-    int NPERIODOS = 0;    ///< how many periods the range holds
     Date F_ID, F_FD;      ///< what a workbook's date functions print
 
     // Accumulated values.

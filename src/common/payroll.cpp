@@ -42,4 +42,10 @@ double integralSalary(double amount, double FACT_PREST, IntegralRule rule) {
     return amount;
 }
 
+double salaryValue(Context& run, IntegralRule rule) {
+    run.fetch(run.TNM, run.EMP.TIPO_NOM);
+    BRISO::O_CNSHSL(run);
+    return integralSalary(monthlySalaryWithFactors(run), run.HSL.FACT_PREST, rule);
+}
+
 } // namespace plov

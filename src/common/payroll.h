@@ -27,4 +27,7 @@ IntegralRule integralRule(Context& run);
 /// An amount of a salary whose benefit percentage is `FACT_PREST`; unchanged unless that is above 0.
 double integralSalary(double amount, double FACT_PREST, IntegralRule rule);
 
+/// The monthly salary, with its factors, that is in force for `run.EMP`. Leaves its rows in `run.HSL` and `run.TNM`.
+double salaryValue(Context& run, IntegralRule rule);
+
 } // namespace plov

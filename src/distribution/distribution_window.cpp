@@ -154,6 +154,7 @@ private:
         // A typed code whose list was cancelled is still on screen, and is not the definition in hand.
         if (GLO.INFORME != definition_.INFORME) takeDefinition();
         if (!isComplete()) return refuse("Debe Indicar Campos de Pantalla ", "GLO:IND_AGRUPA");
+        if (GLO.FECHAS && !checkDateRange()) return;
         if ((!isRange(GLO) && !choosePeriods(run)) || !chooseLevels()) return;
         // The reports print nothing without a payroll type.
         if (isBlank(GLO.TIPO_NOM)) {

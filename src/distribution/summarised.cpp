@@ -58,11 +58,12 @@ void print(Context& run, Report& report) {
     const bool byDocument = BRISO::LEERVSV(run, "JAT:IMPDOCTO", "N") == "S";
     const bool byEmployee = run.GLO.POR == "Empleado";
     const auto code = byEmployee ? &Line::employee : &Line::conceptCode;
-    NormalLines lines{run,
-                      {.states = RowStates::InKindOrAnyIfFlexible,
+    MovementRules rows{.states = RowStates::InKindOrAnyIfFlexible,
                        .integral = integralRule(run),
-                       .stop = StopMessages{.posted = StopMessages::withoutTable}.of(run.GLO)},
-                      {.benefits = LineRules::Benefits::OutsideNet, .groupingSignsNet = true}};
+                       .stop = StopMessages{.posted = StopMessages::withoutTable}.of(run.GLO)};
+    if (const Text table = movementTable(run.GLO.TIP_DAT); table == "PTLQ" || table == "MLQ")
+        rows.accepted = [&] { report.progress(" Fin de Prepara Archivos un Momento........."); };
+    NormalLines lines{run, rows, {.benefits = LineRules::Benefits::OutsideNet, .groupingSignsNet = true}};
     trace("El Informe Grav:RptRseuNm");
     trace(" Loc:SelecT ", lines.statement());
 

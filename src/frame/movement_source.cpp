@@ -35,7 +35,10 @@ MovementSource::MovementSource(Context& run, MovementRules rules)
 }
 
 const Movement* MovementSource::next() {
-    if (!result_) result_.emplace(run_.read({.sql = statement_, .stop = rules_.stop}, table_.name));
+    if (!result_) {
+        result_.emplace(run_.read({.sql = statement_, .stop = rules_.stop}, table_.name));
+        if (rules_.accepted) rules_.accepted();
+    }
     while (result_->next()) {
         result_->fill(table_, run_.bufferOf(table_));
         take_(run_, row_);
@@ -83,11 +86,6 @@ void MovementSource::valueEvent() {
 double hourlyRate(Context& run, IntegralRule rule) {
     BRISO::O_CNSHSL(run);
     return integralSalary(hourlySalary(run.HSL, run.find<KAVEL::TNM>(run.EMP.TIPO_NOM)), run.HSL.FACT_PREST, rule);
-}
-
-double salaryValue(Context& run, IntegralRule rule) {
-    const double fullTime = hourlyRate(run, rule) * run.find<KAVEL::TNM>(run.EMP.TIPO_NOM).HRS_MES;
-    return fullTime * BRISO::O_FACTOR(run, run.EMP.JORNADA) * BRISO::O_FCTHSL(run, run.HSL);
 }
 
 } // namespace plov

@@ -36,6 +36,9 @@ struct MovementRules {
     ValuedWhen valuedWhen = ValuedWhen::StartsWithCapitalS;
     StopMessage stop;
 
+    /// Runs once the database has accepted the statement.
+    std::function<void()> accepted;
+
     /// Sees each row that is put to the date test, with the first date that would pass.
     std::function<void(const Movement&, Date from)> traceDateTest;
 };
@@ -68,8 +71,5 @@ private:
 
 /// What an hour of `run.EMP` is paid. Leaves the salary row in `run.HSL`.
 double hourlyRate(Context& run, IntegralRule rule);
-
-/// The monthly salary of `run.EMP`, with the factors of its working-day type and of its salary row.
-double salaryValue(Context& run, IntegralRule rule);
 
 } // namespace plov

@@ -22,6 +22,27 @@ bool isReversed(const GlobalFields& GLO) {
     return periodOf(GLO, WhichPeriod::To).joined() < periodOf(GLO, WhichPeriod::From).joined();
 }
 
+void andThen(Control& control, const Handler& next) {
+    control.accepted = [first = control.accepted, next] {
+        first();
+        next();
+    };
+}
+
+/// An edited year or month names another period although its number is not entered again, so the date follows too.
+Row datedBy(Row period, Context& run, WhichPeriod which) {
+    const auto takeDate = [&run, which] {
+        if (!fetchPeriod(run, which)) return;
+        if (which == WhichPeriod::From)
+            run.GLO.F_D = run.CPR.F_INI;
+        else
+            run.GLO.F_H = run.CPR.F_FIN;
+    };
+    andThen(period.controls.at(0), takeDate);
+    andThen(period.controls.at(1), takeDate);
+    return period;
+}
+
 /// The payroll on screen or, failing that, the only one of its type.
 bool fetchTypedPayroll(Context& run, const Text& type, const Text& payrollClass) {
     if (run.fetch(run.NOM, type, payrollClass)) return true;
@@ -154,21 +175,30 @@ Row ProcedureWindow::periodEntry(WhichPeriod which, CheckedOn checkedOn, Text bu
 }
 
 Row ProcedureWindow::firstPeriodEntry() {
-    return periodEntry(WhichPeriod::From, CheckedOn::Number, "?CallLookPrdIni", [this] {
-        if (isReversed(GLO)) setPeriod(GLO, WhichPeriod::To, periodOf(GLO, WhichPeriod::From));
+    const auto chosen = [this] {
         GLO.F_D = run.CPR.F_INI;
-    });
+        if (!isReversed(GLO)) return;
+        setPeriod(GLO, WhichPeriod::To, periodOf(GLO, WhichPeriod::From));
+        GLO.F_H = run.CPR.F_FIN;
+    };
+    return datedBy(periodEntry(WhichPeriod::From, CheckedOn::Number, "?CallLookPrdIni", chosen), run,
+                   WhichPeriod::From);
 }
 
 Row ProcedureWindow::periodRangeEntry() {
     Row last = periodEntry(WhichPeriod::To, CheckedOn::Number, "?CallLookPrdFnl", [this] { GLO.F_H = run.CPR.F_FIN; });
-    Handler& pressed = last.controls.back().accepted;
-    pressed = [this, choose = pressed] {
-        choose();
-        const Period chosen = periodOf(GLO, WhichPeriod::To);
-        if (chosen.isComplete() && isReversed(GLO)) setPeriod(GLO, WhichPeriod::From, chosen);
-    };
-    return prompt("Desde") + firstPeriodEntry() + prompt("Hasta") + last;
+    andThen(last.controls.back(), [this] {
+        if (!isReversed(GLO) || !fetchPeriod(run, WhichPeriod::To)) return;
+        setPeriod(GLO, WhichPeriod::From, periodOf(GLO, WhichPeriod::To));
+        GLO.F_D = run.CPR.F_INI;
+    });
+    return prompt("Desde") + firstPeriodEntry() + prompt("Hasta") + datedBy(last, run, WhichPeriod::To);
+}
+
+bool ProcedureWindow::checkDateRange() {
+    if (GLO.F_H && GLO.F_D <= GLO.F_H) return true;
+    refuse("La fecha Al falta o es anterior a la fecha Del", "GLO:F_H", "Revise");
+    return false;
 }
 
 Row ProcedureWindow::boundEntry(const Text& name, Picture picture, Text& bound, const Chooser& chooser,

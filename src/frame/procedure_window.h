@@ -50,12 +50,15 @@ protected:
     enum class CheckedOn { Year, Number };
     Row periodEntry(WhichPeriod which, CheckedOn checkedOn, Text buttonLabel, const Handler& after = {});
 
-    /// The first period of a range. It sets GLO.F_D, and a last period that lies before it follows it.
+    /// The first period of a range. It sets GLO.F_D; a last period that lies before it follows it, with GLO.F_H.
     Row firstPeriodEntry();
 
     /// The first and the last period, which sets GLO.F_H. Chosen from the list, not typed, the last one draws back a
-    /// first period that lies after it.
+    /// first period that lies after it, with GLO.F_D.
     Row periodRangeEntry();
+
+    /// Whether any day lies from GLO.F_D to GLO.F_H; refuses the dates when none does.
+    bool checkDateRange();
 
     /// For a bound whose list changes with the window's other choices.
     struct Chooser {

@@ -47,7 +47,7 @@ private:
         const Text output = upper(trim(run.find<KAVEL::LGJ>(GLO.INFORME).TIPO_SALIDA));
         if ((output == "ARCHIVO" || output == "EXCEL") && isBlank(GLO.ARH_EXP))
             return refuse("Debe Indicar Campos de Pantalla ", "GLO:ARH_EXP");
-        if (!classify(run, "Empleados")) return;
+        if (!checkDateRange() || !reclassify(run, "Empleados")) return;
         applyClassification(GLO);
         GLO.F_INICIAL = {}; // left by another window, it would date the workbook
         withProcessLog(run, processLine(run, "Informe Columnnario a excel  "), [this] { PLOV::WINEXPEXCEL(run); });

@@ -57,12 +57,6 @@ ReportLayout layoutOf(const GlobalFields& GLO) {
     };
 }
 
-/// For a month, with the benefit factor of an integral salary taken out.
-double basicSalary(Context& run) {
-    if (!run.fetch(run.TNM, run.EMP.TIPO_NOM) || !BRISO::O_CNSHSL(run)) return 0;
-    return integralSalary(monthlySalaryWithFactors(run), run.HSL.FACT_PREST, integralRule(run));
-}
-
 Line lineOf(Context& run, Date hired) {
     const KAVEL::EMP& EMP = run.EMP;
     VEK::VERRMPTO(run);
@@ -74,7 +68,7 @@ Line lineOf(Context& run, Date hired) {
     line.jobDescription = cut(run.find<KAVEL::OFI>(EMP.OFICIO).DESCRIPCION, 30);
     line.hired = hired;
     line.terminated = EMP.F_RETIRO;
-    line.salary = Decimal{basicSalary(run)};
+    line.salary = Decimal{salaryValue(run, integralRule(run))};
     return line;
 }
 

@@ -28,6 +28,8 @@ TEST_P(DistributionWindow, RefusesIncompleteOptions) {
         play(opening("Liquidacion") + options + "\npress Clasificacion\nclose");
         EXPECT_THAT(messages(), ElementsAre(StartsWith("Debe Indicar Campos de Pantalla"))) << options;
     }
+    play(opening("Liquidacion") + byEmployee + inMarch + "set GLO:F_H\npress Clasificacion\nclose");
+    EXPECT_THAT(messages(), ElementsAre(StartsWith("La fecha Al falta")));
 }
 
 TEST_P(DistributionWindow, EmptyingTheDefinitionEndsItsOutputKind) {

@@ -118,6 +118,31 @@ TEST_P(WorkbookExport, AGroupOfEmployeesAddsThemUpAndCountsThem) {
     EXPECT_THAT(cells(), ElementsAre("2: 'Peña'|2104.99|2|2|77|1800000", "3: '=1+1'|40|1|1|0|0"));
 }
 
+TEST_P(WorkbookExport, TheDatesFollowBothEndsOfThePeriodRange) {
+    define("EMP", {"NETO", "=fechaInicial", "=FechaFinal"});
+    const Text opening = "open PLOV:WININFEMPCOL\nset GLO:INFORME X\n";
+    const Text march = "set GLO:TIPO_NOM 01\nset GLO:ANO_D 2024\nset GLO:MES_D 03\nset GLO:PRD_D 01\n";
+    for (const auto& [edit, line] :
+         {std::pair{march, "2: 899.99|'01/03/2024'|'15/03/2024'"},
+          {"set GLO:MES_H 04\n", "2: 1399.99|'01/03/2024'|'15/04/2024'"},
+          {"set GLO:MES_D 04\n", "2: 500|'01/04/2024'|'15/04/2024'"},
+          {"set GLO:MES_H 03\npress ?CallLookPrdFnl\npress Seleccionar\n", "2: 899.99|'01/03/2024'|'15/03/2024'"}}) {
+        play(opening + edit + "press Clasificacion\n" + steps::goOn + "press Aceptar\nclose");
+        EXPECT_EQ(cells().front(), line) << edit;
+    }
+    for (const Text dates : {"set GLO:F_H 29.02.2024\n", "set GLO:F_D\nset GLO:F_H\n"}) {
+        play(opening + dates + "press Clasificacion\nclose");
+        EXPECT_THAT(messages(), ElementsAre(StartsWith("La fecha Al falta"))) << dates;
+    }
+}
+
+TEST_P(WorkbookExport, ASecondRunIsOfferedTheLevelsOfTheFirst) {
+    define("EMP", {"NETO"});
+    play(fromEmployees({}, steps::level("Area", 1, "B", "B"),
+                       "press Aceptar\npress Clasificacion\n" + steps::goOn + "press Aceptar"));
+    EXPECT_THAT(cells(), ElementsAre("2: 40"));
+}
+
 TEST_P(WorkbookExport, DatesComeFromThisWindowAndFixedFiguresAreNumbers) {
     define("EMP", {"NETO", "=FECHASYS()", "=fechaeMISION", "=MesAnoEMISION", "=Proximafecha(30.9)", "=fechaCorte",
                    "=fechaInicial", "=FechaFinal", "=otra", "EMP.F_INGRESO", "'  30", "'030", "'=A1"});
