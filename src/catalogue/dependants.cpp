@@ -133,13 +133,16 @@ Text filterWithoutAge(std::vector<Classification> criteria) {
 
 struct Families {
     explicit Families(Context& run)
-        : groups{run, {.order = "GRF.GRP_FML"}},
-          dependants{run,
-                     {.condition = filterWithoutAge(run.GLO.QDEE), .order = classificationOrder(run.GLO.QDEE)},
-                     [&run, today = run.GLO.FECHA](const DEE& row) {
-                         return meetsAge(run.GLO.QDEE, yearsBetween(row.F_NACE, today)) ? std::optional{row}
-                                                                                        : std::nullopt;
-                     }} {}
+        : groups{run, {.stop = briefStop}}, dependants{run,
+                                                       {.condition = filterWithoutAge(run.GLO.QDEE),
+                                                        .order = classificationOrder(run.GLO.QDEE),
+                                                        .stop = briefStop},
+                                                       [&run, today = run.GLO.FECHA](const DEE& row) {
+                                                           return meetsAge(run.GLO.QDEE,
+                                                                           yearsBetween(row.F_NACE, today))
+                                                                      ? std::optional{row}
+                                                                      : std::nullopt;
+                                                       }} {}
 
     ByEmployee<GRF> groups;
     ByEmployee<DEE> dependants;
@@ -149,6 +152,17 @@ struct Families {
 bool isListed(const GlobalFields& GLO, bool hasDependants) {
     if (hasDependants) return GLO.TPDEE != "Sin Dependientes";
     return GLO.TPDEE != "Solo con Dependientes" && classificationOrder(GLO.QDEE).empty();
+}
+
+/// A group that is not registered is listed all the same, without a head, so that none of its dependants is lost.
+std::vector<GRF> groupsToList(const EMP& employee, std::vector<GRF> groups, const std::vector<DEE>& dependants) {
+    for (GRF& group : groups)
+        if (group.IDF_CAB == employee.DOCTO_IDENT) group = {.GRP_FML = group.GRP_FML, .IDF_CAB = "Basico"};
+    for (const DEE& dependant : dependants)
+        if (std::ranges::find(groups, dependant.GRP_FML, &GRF::GRP_FML) == groups.end())
+            groups.push_back({.GRP_FML = dependant.GRP_FML});
+    std::ranges::stable_sort(groups, {}, &GRF::GRP_FML);
+    return groups;
 }
 
 Line withDependant(Context& run, Line line, const DEE& dependant) {
@@ -171,9 +185,8 @@ void PLOV::RPTDEE(Context& run) {
         if (!isListed(run.GLO, !dependants.empty())) return;
         Line line{run};
         report.caption(line, ofEmployee);
-        for (const GRF& group : families.groups.of(run.EMP.EMPLEADO)) {
-            const bool employeeIsHead = group.IDF_CAB == run.EMP.DOCTO_IDENT;
-            line.group = employeeIsHead ? GRF{.GRP_FML = group.GRP_FML, .IDF_CAB = "Basico"} : group;
+        for (const GRF& group : groupsToList(run.EMP, families.groups.of(run.EMP.EMPLEADO), dependants)) {
+            line.group = group;
             report.caption(line, ofGroup);
             for (const DEE& dependant : dependants)
                 if (dependant.GRP_FML == group.GRP_FML) report.print(withDependant(run, line, dependant));

@@ -28,6 +28,9 @@ Source onFirstLine(const Source& source);
 
 inline constexpr const char* nameHeading = "Apellidos          Nombres";
 
+/// Neither shows the statement nor copies it.
+inline const StopMessage briefStop{"{error} {driver}", false};
+
 /// The catalogue's title over the report's own.
 PageHeader catalogueHeader(const Text& title, Text reference);
 

@@ -76,8 +76,6 @@ struct Ties {
     StopMessage stop;
 };
 
-const StopMessage briefStop{"{error} {driver}", false};
-
 template <KAVEL::Record R>
 void forEachTie(Context& run, const Ties& ties, const std::function<void()>& visit) {
     Query query = inRange(run.GLO, ties.range);

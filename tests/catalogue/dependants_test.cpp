@@ -43,6 +43,14 @@ TEST_P(Dependants, AreListedByFamilyGroupWithNoAgeFromNoDate) {
     EXPECT_EQ(exported().rows.back()[12], "");
 }
 
+TEST_P(Dependants, OneWhoseGroupIsNotRegisteredIsListedWithoutAHead) {
+    sql(R"(INSERT INTO DEE (EMPLEADO, GRP_FML, APELLIDO, NOMBRE) VALUES
+               ('2', '', 'Díaz', 'Gil'), ('4', '07', 'Cano', 'Ada'), ('4', '07', 'Cano', 'Noa'))");
+    list({});
+    EXPECT_THAT(file(), ElementsAre(_, _, _, StartsWith(",2,Díaz Ana,,,,,,,Díaz  Gil,"), HasSubstr("Tom"),
+                                    StartsWith(",4,Cano Leo,,07,,,,,Cano  Ada,"), HasSubstr("Noa")));
+}
+
 TEST_P(Dependants, AgesCompareAsNumbersAndOrderTheOldestFirst) {
     list(criterion("Edad", "5", "10"));
     EXPECT_THAT(file(), ElementsAre(HasSubstr("Sol"), HasSubstr("Paz")));
