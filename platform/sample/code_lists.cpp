@@ -20,7 +20,7 @@ void addCodeLists(Database& database) {
     insert<MTR>(database, {{"01", "Renuncia voluntaria"}, {"02", "Terminación del contrato"}, {"03", "Mutuo acuerdo"}});
     insert<TMT>(database, {{"01", "Ingreso"}, {"02", "Aumento anual"}, {"03", "Promoción"}, {"04", "Traslado"}});
 
-    insert<FPF>(database, {{"CONSIGNACION", "Consignación en cuenta", "S"}, {"CHEQUE", "Cheque", "N"}});
+    insert<FPF>(database, {{"TRANSFERENCIA", "Transferencia a cuenta", "S"}, {"CHEQUE", "Cheque", "N"}});
     insert<BCO>(database, {{"01", "Banco de la Montaña"}, {"02", "Banco del Río"}});
     insert<BCU>(database, {{"01", "01", "Centro"},
                            {"01", "02", "La Alameda"},

@@ -43,7 +43,7 @@ void settle(Person& person) {
 
 void openAccount(Person& person) {
     auto& EMP = person.EMP;
-    EMP.FORMAPAGO = person.oneIn(15, 6) ? "CHEQUE" : "CONSIGNACION";
+    EMP.FORMAPAGO = person.oneIn(15, 6) ? "CHEQUE" : "TRANSFERENCIA";
     if (EMP.FORMAPAGO == "CHEQUE") return;
     Dice dice = person.dice("bank");
     EMP.BANCO = EMP.BANCO_G = dice.pick(std::array{"01", "02"});
