@@ -37,6 +37,7 @@ ReportLayout layout(const GlobalFields& GLO, const RelationKind& kind) {
     return {
         .geometry = "#REPORT,AT(188,1385,11292,6604),PAPER(PAPER:LETTER)#DETAIL,AT(,,,198)",
         .landscape = true,
+        .fixedPitch = true,
         .header = kindHeader("Relaciones de Empleados", kind.name, "Ref - Vek:Nom637c"),
         .body = body,
         .textFile =

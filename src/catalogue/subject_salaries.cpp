@@ -17,7 +17,8 @@ struct Subjects : ByEmployee<KAVEL::EMPM> {
     explicit Subjects(Context& run)
         : ByEmployee{run,
                      {.condition = "EMPM.CNSEMPH > '' AND EXISTS (SELECT 1 FROM EMPH "
-                                   "WHERE EMPH.CNSEMPH = EMPM.CNSEMPH AND EMPH.EMPLEADO = EMPM.EMPLEADO)"}} {}
+                                   "WHERE EMPH.CNSEMPH = EMPM.CNSEMPH AND EMPH.EMPLEADO = EMPM.EMPLEADO)",
+                      .stop = {"{error} {driver} {sql}"}}} {}
 };
 
 struct Line : SalaryLine {

@@ -36,6 +36,34 @@ TEST_P(Relations, AClassifiedReportCountsEmployeesAndAnUnclassifiedOneTies) {
                             "1 | Peña Luz | 01.02.2020 | N;S2", "Total Empleados Salud 2", "Total General 2"));
 }
 
+TEST_P(Relations, AnEnrolmentGoesToEachListedEmployeeWithItsDocument) {
+    sql(R"(UPDATE EMP SET DOCTO_IDENT = '300' WHERE EMPLEADO = '4';
+           INSERT INTO ESS (EMP_SS) VALUES ('EPS');
+           INSERT INTO ESE (DOCTO_IDENT, EMP_SS, SERVICIO) VALUES ('300', 'EPS', 'S1'), ('300', 'EPS', 'S2'))");
+    // The terminated code comes first, and must not hide the active one.
+    list("Seguridad Social", range("EPS", "EPS"));
+    EXPECT_THAT(file(), ElementsAre(StartsWith("EPS;4;Cano Leo;;;S1;"), StartsWith("EPS;4;Cano Leo;;;S2;")));
+
+    list("Seguridad Social", {}, byDepartment + "set GLO:RETIRADOS 1");
+    EXPECT_THAT(file(), ElementsAre(StartsWith("A;3;"), StartsWith("A;3;"), StartsWith("B;4;"), StartsWith("B;4;")));
+    EXPECT_EQ(bodyLines().back(), "Total General 2");
+}
+
+TEST_P(Relations, UnderADefinedClassificationTheRelationIsTheInnerBreak) {
+    sql(R"(INSERT INTO FPF (FORMAPAGO, DESCRIPCION) VALUES ('B', 'Banco'), ('C', 'Cheque');
+           UPDATE EMP SET FORMAPAGO = 'B'; UPDATE EMP SET FORMAPAGO = 'C' WHERE EMPLEADO = '1')");
+    play(asking("Relaciones", "set GLO:CLASIFICA Definida") +
+         "pick Departamento\npress Indicar Clasificacion\nset QCL:CNS 2\nset QCL:DESDE A\nset QCL:HASTA B\n"
+         "press Aceptar\n" +
+         steps::goOn + "set GLO:INFOREL Forma Pago\n" + range("B", "C") + "press Informe\n" + steps::toAllOutputs +
+         "close");
+    EXPECT_THAT(bodyLines(),
+                ElementsAre(EndsWith("A Ventas"), "Forma Pago : B Banco", StartsWith("2 |"), "Total Empleados Banco 1",
+                            "Total Empleados Ventas 1", EndsWith("B Planta"), "Forma Pago : B Banco", StartsWith("4 |"),
+                            "Total Empleados Banco 1", "Forma Pago : C Cheque", StartsWith("1 |"),
+                            "Total Empleados Cheque 1", "Total Empleados Planta 2", "Total General 3"));
+}
+
 TEST_P(Relations, GroupingsAreComparedWholeWhetherTypedOrChosen) {
     sql(R"(INSERT INTO AGR (AGRUPACION, DESCRIPCION) VALUES ('VENTAS', 'Ventas'), ('VENTANA', 'Ventana');
            INSERT INTO AGD (AGRUPACION, DATO, DESCRIPCION) VALUES ('VENTAS', 'NORTE', 'Norte'), ('VENTAS', 'SUR', 'Sur');
