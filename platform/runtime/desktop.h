@@ -43,6 +43,7 @@ struct ControlView {
     Text label; ///< "?CallLookup"
     Text text;  ///< "&" marks an accelerator
     Text value;
+    Text tip;      ///< shown while the pointer rests on it
     int width = 0; ///< the most characters that an entry takes; 0 is no limit
     bool numeric = false;
     bool visible = true;

@@ -23,7 +23,14 @@ public:
                            .secured = {"?glo:agrup_cpt_d", "?CallLookAgr", "?glo:agrup_cpt_h", "?CallLookup:2",
                                        "?glo:cpt_d", "?CallLookup", "?GLO:FACPRES", "?GLO:TIPO_NOM", "?GLO:CLASE_NOM",
                                        "?CallLookNmn", "?glo:ano_d", "?glo:mes_d", "?glo:prd_d", "?CallLookPrdIni",
-                                       "?GLO:AGRUP_CCO", "?GLO:DATO_CCO", "?CallLookup:3", "?Button6", "?Close"}}} {}
+                                       "?GLO:AGRUP_CCO", "?GLO:DATO_CCO", "?CallLookup:3", "?Button6", "?Close"},
+                           .tips = {{"Valores ", {"GLO:AGRUP_CPT_D"}},
+                                    {"Horas", {"GLO:AGRUP_CPT_H"}},
+                                    {"Concepto", {"GLO:CPT_D"}},
+                                    {"FACTOR PRESTACIONAL", {"GLO:FACPRES"}},
+                                    {"Periodo", {"GLO:ANO_D", "GLO:MES_D", "GLO:PRD_D"}},
+                                    {"Agrupación de Empleados", {"GLO:AGRUP_CCO"}},
+                                    {"Dato de la Agrupación de Empleados", {"GLO:DATO_CCO"}}}}} {}
 
 private:
     Rows controls() override {

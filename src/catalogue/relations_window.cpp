@@ -43,7 +43,12 @@ public:
               context,
               {.key = "Vek:WinRelEMP",
                .title = "Catálogo de Relaciones de Empleados",
-               .secured = {"?glo:relaciond", "?Button9", "?glo:relacionh", "?Button11", "?Button4", "?Close"}}} {}
+               .secured = {"?glo:relaciond", "?Button9", "?glo:relacionh", "?Button11", "?Button4", "?Close"},
+               .tips = {{"Tipo de Información :", {"GLO:INFOREL"}},
+                        {"Usar el Dato de la Agrupación", {"GLO:USADAT"}},
+                        {"Usa Sucursal del Banco", {"GLO:USASUC"}},
+                        {"Desde", {"GLO:RELACIOND"}},
+                        {"Hasta", {"GLO:RELACIONH"}}}}} {}
 
 private:
     Rows controls() override {

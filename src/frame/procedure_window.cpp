@@ -65,6 +65,8 @@ void ProcedureWindow::Run() {
         if (!TORNIS::O_VERIFI(run, profile_.key)) return;
         RightsSum = int{run.ZUL.A_ADI} + int{run.ZUL.A_MOD} + int{run.ZUL.A_BOR} + int{run.ZUL.A_VERONLY};
         add(controls());
+        for (const auto& [text, names] : profile_.tips)
+            for (const Text& name : names) control(name).view.tip = text;
         Init();
         applyControlRights(run, *this, profile_.key, profile_.secured, request_);
         response = show();

@@ -11,6 +11,12 @@ struct WindowProfile {
     Text key; ///< the rights key; in capitals it is the procedure's name
     Text title;
     std::vector<Text> secured; ///< the labels of the controls that rights may restrict
+
+    struct Tip {
+        Text text;
+        std::vector<Text> controls;
+    };
+    std::vector<Tip> tips;
 };
 
 class ProcedureWindow : public Window {

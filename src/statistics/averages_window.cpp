@@ -35,7 +35,16 @@ public:
                                        "?CallLookup:7", "?glo:mes_h",       "?glo:Prd_h",    "?glo:mes_d",
                                        "?glo:prd_d",    "?CallLookup:4",    "?glo:ano_h",    "?glo:ano_d",
                                        "?glo:Ofi_h",    "?Glo:ofi_d",       "?CallLookup:2", "?Button6",
-                                       "?Close"}}},
+                                       "?Close"},
+                           .tips = {{"Tipo de Informe", {"GLO:TIPO_INF"}},
+                                    {"Nomina :", {"GLO:TIPO_D", "GLO:CLASE_D"}},
+                                    {"Oficio ", {"GLO:OFI_D", "GLO:OFI_H"}},
+                                    {"Periodo ",
+                                     {"GLO:ANO_D", "GLO:MES_D", "GLO:PRD_D", "GLO:ANO_H", "GLO:MES_H", "GLO:PRD_H"}},
+                                    {"Desde", {"GLO:F_D"}},
+                                    {"Al :", {"GLO:F_H"}},
+                                    {"Valores ", {"GLO:AGRUP_CPT_D"}},
+                                    {"Horas", {"GLO:AGRUP_CPT_H"}}}}},
           othersPayroll_{GLO.TIPO_NOM, GLO.CLASE_NOM} {}
 
 private:

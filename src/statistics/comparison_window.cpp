@@ -24,7 +24,11 @@ public:
               context,
               {.key = "plov:WinInfcmpt",
                .title = "Informes Comparativos",
-               .secured = {"?GLO:ANO", "?GLO:ANOCNT", "?glo:mescte", "?Button3", "?OkButton", "?CancelButton"}}} {}
+               .secured = {"?GLO:ANO", "?GLO:ANOCNT", "?glo:mescte", "?Button3", "?OkButton", "?CancelButton"},
+               .tips = {{"Año", {"GLO:ANO"}},
+                        {"Ano del Comprobante", {"GLO:ANOCNT"}},
+                        {"Mes de Corte", {"GLO:MESCTE"}},
+                        {"Verifica Cambios en Estructura Adminisntrativa ?", {"GLO:VERESTRUC"}}}}} {}
 
     /// How the classification of the last run ended, which is the window's own answer.
     Response answer = Response::Cancelled;

@@ -22,7 +22,12 @@ public:
               {.key = key,
                .title = "Rotación de Empleados ",
                .secured = {"?Button4", "?Close", "?glo:f_d", "?C1", "?glo:f_h", "?C2", "?GLO:E_D", "?CallLookup",
-                           "?GLO:E_H", "?CallLookup:2", "?glo:desde", "?Button9", "?glo:hasta", "?Button11"}}} {}
+                           "?GLO:E_H", "?CallLookup:2", "?glo:desde", "?Button9", "?glo:hasta", "?Button11"},
+               .tips = {{"Clasificado por", {"GLO:CLASIFICA"}},
+                        {"Desde", {"GLO:F_D", "GLO:DESDE"}},
+                        {"Al :", {"GLO:F_H"}},
+                        {"Empleado", {"GLO:E_D", "GLO:E_H"}},
+                        {"Hasta", {"GLO:HASTA"}}}}} {}
 
 private:
     Rows controls() override {

@@ -66,7 +66,16 @@ public:
                            "?CallLookup:4",   "?glo:ano_h",     "?glo:mes_h",    "?glo:Prd_h",      "?CallLookup:5",
                            "?glo:cpt_d",      "?CallLookup:6",  "?glo:cpt_h",    "?CallLookup:7",   "?GLO:CptAdc_d",
                            "?CallLookup",     "?GLO:CptAdc_h",  "?CallLookup:2", "?Glo:Variable_D", "?CallLookup:8",
-                           "?Glo:Variable_H", "?CallLookup:9",  "?Button4",      "?Close"}}} {}
+                           "?Glo:Variable_H", "?CallLookup:9",  "?Button4",      "?Close"},
+               .tips = {{"Solo para un Rango de Empleados ?", {"GLO:RANGEMP"}},
+                        {"Requiere Periodos y Conceptos", {"GLO:REQPRDCPT"}},
+                        {"Informe Especial", {"GLO:INFORMEESP"}},
+                        {"Empleado", {"GLO:E_D", "GLO:E_H"}},
+                        {"Periodo", {"GLO:ANO_D", "GLO:MES_D", "GLO:PRD_D", "GLO:ANO_H", "GLO:MES_H", "GLO:PRD_H"}},
+                        {"Concepto", {"GLO:CPT_D", "GLO:CPT_H"}},
+                        {"Concepto Adicional", {"GLO:CPTADC_D", "GLO:CPTADC_H"}},
+                        {"Variables", {"GLO:VARIABLE_D"}},
+                        {"Variable hasta", {"GLO:VARIABLE_H"}}}}} {}
 
 private:
     Rows controls() override {

@@ -69,6 +69,7 @@ std::vector<ControlWidget> FormDialog::makeControls() {
         QWidget* widget = controls.back().widget;
         if (widget == nullptr) continue;
         widget->setObjectName(QString::fromStdString(view.label));
+        widget->setToolTip(QString::fromStdString(view.tip));
         widget->installEventFilter(this);
     }
     return controls;

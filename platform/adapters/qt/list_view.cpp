@@ -83,6 +83,12 @@ QSize ListView::sizeHint() const {
         .grownBy(QMargins{} + frameWidth());
 }
 
+// Home and End go to the first and last row, as in a list, rather than along the row.
+QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (action != MoveHome && action != MoveEnd) return QTableView::moveCursor(action, modifiers);
+    return model_->index(action == MoveHome ? 0 : model_->rowCount({}) - 1, 0);
+}
+
 void ListView::showEvent(QShowEvent* event) {
     QTableView::showEvent(event);
     scrollTo(currentIndex(), PositionAtCenter);

@@ -21,6 +21,7 @@ public:
 private:
     class Model;
 
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void showEvent(QShowEvent* event) override;
 
     Model* model_;
