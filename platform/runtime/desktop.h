@@ -59,7 +59,8 @@ struct ControlView {
     bool inButtonBar = false; ///< at the window's foot, outside any tab
 };
 
-enum class Icon { None, Information, Question, Stop };
+/// Halt shows the same sign as Stop, but only Stop tells of a failure.
+enum class Icon { None, Information, Question, Exclamation, Halt, Stop };
 
 struct WindowView {
     enum class Role {

@@ -153,7 +153,7 @@ private:
     void start() {
         // A typed code whose list was cancelled is still on screen, and is not the definition in hand.
         if (GLO.INFORME != definition_.INFORME) takeDefinition();
-        if (!isComplete()) return refuse("Debe Indicar Campos de Pantalla ", "GLO:IND_AGRUPA");
+        if (!isComplete()) return refuse("Debe Indicar Campos de Pantalla ", "GLO:IND_AGRUPA", {}, Icon::Exclamation);
         if (GLO.FECHAS && !checkDateRange()) return;
         if ((!isRange(GLO) && !choosePeriods(run)) || !chooseLevels()) return;
         // The reports print nothing without a payroll type.

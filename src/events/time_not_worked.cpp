@@ -146,7 +146,8 @@ void PLOV::RPTNO_LABORADO(Context& run) {
         addVacations(run, period, leaves);
         if (leaves.empty())
             return run.message(" Para el rango desde " + dateText(period.from) + " hasta " + dateText(period.to) +
-                               " No existen Novedades No se imprime");
+                                   " No existen Novedades No se imprime",
+                               {}, Icon::Halt);
         report.open(layout());
         printLeaves(run, report, leaves);
     });

@@ -232,8 +232,8 @@ Row ProcedureWindow::dateEntry(const Text& name, Date& date, Text buttonLabel, c
             })};
 }
 
-void ProcedureWindow::refuse(TextView text, TextView focus, const Text& caption) {
-    run.message(text, caption);
+void ProcedureWindow::refuse(TextView text, TextView focus, const Text& caption, Icon icon) {
+    run.message(text, caption, icon);
     select(focus);
 }
 

@@ -86,7 +86,7 @@ protected:
     virtual bool isRequired(TextView /*name*/) const { return false; }
 
     /// Says what is wrong and puts the focus where it can be mended.
-    void refuse(TextView text, TextView focus, const Text& caption = {});
+    void refuse(TextView text, TextView focus, const Text& caption = {}, Icon icon = Icon::Information);
 
     Context& run;
     GlobalFields& GLO;

@@ -107,7 +107,8 @@ private:
         if (isBlank(GLO.AGRUP_CPT_D) || isBlank(GLO.AGRUP_CPT_H))
             return refuse("Faltan Agrupaciones de Conceptos", "GLO:AGRUP_CPT_D");
         if (isBlank(GLO.OFI_D) || isBlank(GLO.OFI_H)) return refuse("Faltan Los Oficios", "GLO:OFI_D");
-        if (!hasRange()) return refuse("Parámetros no definidos", GLO.PORFECHAS ? "GLO:F_D" : "GLO:TIPO_D");
+        if (!hasRange())
+            return refuse("Parámetros no definidos", GLO.PORFECHAS ? "GLO:F_D" : "GLO:TIPO_D", {}, Icon::Halt);
 
         // The classification is asked for, but neither report applies it, and they run even when it is cancelled.
         if (GLO.QCL.empty()) GLO.QCL = predefinedClassification(run);

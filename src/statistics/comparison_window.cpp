@@ -72,12 +72,12 @@ private:
         GLO.TIP_DAT = "Empleados";
         VEK::WINCLA(run);
         answer = run.GLOBALRESPONSE;
-        if (answer != Response::Completed) return run.message("Proceso Cancelado", "Atencion");
+        if (answer != Response::Completed) return run.message("Proceso Cancelado", "Atencion", Icon::Halt);
         applyClassification(GLO);
         GLO.E_D.clear();
         if (GLO.FILTRADO.empty())
-            return run.message("Este proceso necesita alguna Clasificacion, Por lo tanto Proceso Cancelado",
-                               "Atencion");
+            return run.message("Este proceso necesita alguna Clasificacion, Por lo tanto Proceso Cancelado", "Atencion",
+                               Icon::Halt);
 
         GLO.TIPO_CMP = kind_;
         const bool salaries = kind_ == "Salarios";

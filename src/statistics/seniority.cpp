@@ -9,20 +9,20 @@ struct EndedEmployment : ByEmployee<KAVEL::EMR> {
     explicit EndedEmployment(Context& run) : ByEmployee{run, {.stop = {"{error} EMR {driver}", false}}} {}
 };
 
-auto inYear(int year, Date date) {
-    return std::tuple{year, date.month(), date.day()};
+/// The same month and day in another year.
+Date inYear(int year, Date date) {
+    return date ? std::min(Date::of(year, date.month(), date.day()), monthEnd(year, date.month())) : Date{};
 }
 
 } // namespace
 
 std::vector<int> anniversaryYears(Date date, Date from, Date to) {
     std::vector<int> years;
-    if (!date) return years;
+    if (!date || !to) return years;
     // A first date that is blank, or of a later year, is read in the year of the last.
     const int firstYear = from ? std::min(from.year(), to.year()) : to.year();
     for (int year = to.year(); year >= firstYear; --year)
-        if (inYear(firstYear, from) <= inYear(year, date) && inYear(year, date) <= inYear(to.year(), to))
-            years.push_back(year);
+        if (isWithin(inYear(year, date), inYear(firstYear, from), to)) years.push_back(year);
     return years;
 }
 

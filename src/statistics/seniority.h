@@ -14,7 +14,7 @@ inline Date monthEnd(int year, int month) {
 }
 
 /// The years in which the month and day of `date` fall from `from` to `to`, the latest first. In a common year
-/// 29 February lies between 28 February and 1 March.
+/// 29 February counts as the 28th, so that it is in February's list.
 std::vector<int> anniversaryYears(Date date, Date from, Date to);
 
 /// The years of service at the latest anniversary from `from` to `to` that is a multiple of five; 0 when there is none.

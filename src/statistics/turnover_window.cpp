@@ -95,8 +95,8 @@ private:
     }
 
     void print() {
-        if (GLO.F_D > GLO.F_H) return refuse("Fecha Inicial Mayor a la Final", "?Button4", "Revise");
-        if (!isComplete()) return refuse("Diligencie campos de Pantalla", "?Button4", "Revise");
+        if (GLO.F_D > GLO.F_H) return refuse("Fecha Inicial Mayor a la Final", "?Button4", "Revise", Icon::Halt);
+        if (!isComplete()) return refuse("Diligencie campos de Pantalla", "?Button4", "Revise", Icon::Halt);
         GLO.QCL.clear();
         if (GLO.CLASIFICA == "Definida" && !classify(run, "Empleados")) return;
         if (needsRange())

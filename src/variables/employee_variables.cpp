@@ -126,7 +126,7 @@ class PostedValues {
 public:
     explicit PostedValues(Context& run) : run_{run} {}
 
-    /// The first row of the concept and period, in the payroll that the employee is in now.
+    /// All rows of the concept and period, as with two loans, in the payroll that the employee is in now.
     Decimal of(const KAVEL::EMP& EMP, const Period& period, const Text& conceptCode) {
         const std::vector<Text> conditions{equals("MLQ.TIPO_NOM", EMP.TIPO_NOM), equals("MLQ.CLASE_NOM", EMP.CLASE_NOM),
                                            inPeriod("MLQ", period), equals("MLQ.CONCEPTO", conceptCode)};
@@ -136,7 +136,7 @@ public:
             const Query posted{
                 .columns = "MLQ.EMPLEADO, MLQ.VALOR", .where = conditions, .restriction = Restriction::EmployeesOnly};
             for (Result rows = select(run_, "MLQ", posted); rows.next();)
-                byEmployee.try_emplace(rows.text(0), rows.number(1));
+                byEmployee[rows.text(0)] += Decimal{rows.number(1)};
         }
         const auto found = byEmployee.find(EMP.EMPLEADO);
         return found == byEmployee.end() ? Decimal{} : found->second;

@@ -191,7 +191,7 @@ void appendNotices(Context& run) {
     for (const Text& line : lines) file.writeLine(line);
     file.close();
     run.desktop.wrote(merge);
-    run.message("El Proceso de Generación ya termino ", "Generación del Archivo Plano");
+    run.message("El Proceso de Generación ya termino ", "Generación del Archivo Plano", Icon::Halt);
 }
 
 } // namespace

@@ -129,7 +129,7 @@ private:
     }
 
     void print() {
-        if (!isComplete(GLO)) return refuse("Dilegencie campos de Pantalla", "GLO:RANGEMP");
+        if (!isComplete(GLO)) return refuse("Dilegencie campos de Pantalla", "GLO:RANGEMP", {}, Icon::Halt);
         if (GLO.REQPRDCPT) {
             GLO.VARIABLE_D = composedName(run, GLO.CPT_D, WhichPeriod::From);
             GLO.VARIABLE_H = composedName(run, GLO.CPT_H, WhichPeriod::To);

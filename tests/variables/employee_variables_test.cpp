@@ -75,7 +75,8 @@ TEST_P(EmployeeVariables, PeriodsAndConceptsComposeTheRangeOfNamesWithinOnePayro
 
 TEST_P(EmployeeVariables, TheSpecialReportAddsFourContributionsAcrossTheNewYear) {
     sql(R"(INSERT INTO MLQ (EMPLEADO, TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, CONCEPTO, VALOR) VALUES
-               ('1', '01', '01', '2023', '12', '02', '1010', 100), ('1', '01', '01', '2023', '12', '02', '3030', 20),
+               ('1', '01', '01', '2023', '12', '02', '1010', 100), ('1', '01', '01', '2023', '12', '02', '3030', 15),
+               ('1', '01', '01', '2023', '12', '02', '3030', 5),
                ('1', '01', '01', '2023', '12', '02', '4040', 3), ('1', '01', '01', '2024', '01', '02', '1010', -10),
                ('2', '02', '01', '2024', '03', '01', '1010', 9000))");
     print(decemberToMarch + additionalConcept + "set GLO:INFORMEESP 1");

@@ -55,12 +55,19 @@ void closeGrid(QGridLayout* grid) {
     grid->setRowStretch(grid->rowCount(), 1);
 }
 
+QStyle::StandardPixmap pictureOf(Icon icon) {
+    switch (icon) {
+    case Icon::Question: return QStyle::SP_MessageBoxQuestion;
+    case Icon::Exclamation: return QStyle::SP_MessageBoxWarning;
+    case Icon::Halt:
+    case Icon::Stop: return QStyle::SP_MessageBoxCritical;
+    default: return QStyle::SP_MessageBoxInformation;
+    }
+}
+
 QLabel* makeIcon(Icon icon) {
     auto* label = new QLabel;
-    const QStyle::StandardPixmap picture = icon == Icon::Stop       ? QStyle::SP_MessageBoxCritical
-                                           : icon == Icon::Question ? QStyle::SP_MessageBoxQuestion
-                                                                    : QStyle::SP_MessageBoxInformation;
-    label->setPixmap(label->style()->standardIcon(picture).pixmap(36));
+    label->setPixmap(label->style()->standardIcon(pictureOf(icon)).pixmap(36));
     return label;
 }
 
