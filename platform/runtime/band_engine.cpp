@@ -7,7 +7,7 @@ namespace plov {
 namespace {
 
 constexpr int margin = 350;
-constexpr Box logoBox{margin, margin, 900, 480};
+constexpr Box logoBox{margin, margin, 700, 480};
 
 /// Rather than shrink its type below this, an upright sheet is turned.
 constexpr double leastUprightScale = 0.85;
@@ -250,11 +250,11 @@ void BandEngine::startPage() {
 
     const Text logo = layout_.logo ? layout_.logo(*last_).text() : Text{};
     if (!logo.empty()) page_->images.push_back({logoBox, logo});
-    const Extent besideLogo{area_.left + (logo.empty() ? 0 : logoBox.width + 100), area_.right};
-    put(set(Grid{{}, besideLogo, font}, layout_.masthead, *last_, placed_));
+    const Grid whole{{}, area_, font};
+    put(set(whole, layout_.masthead, *last_, placed_, {.indent = logo.empty() ? 0 : logoBox.width + 100}));
     if (!logo.empty()) y_ = std::max(y_, logoBox.y + logoBox.height);
     y_ += grid_.lineHeight() / 3;
-    put(set(Grid{{}, area_, font}, layout_.notes, *last_, placed_));
+    put(set(whole, layout_.notes, *last_, placed_));
     y_ += grid_.lineHeight() / 3;
     if (!table_ || tableStarted_) put((table_ ? *table_ : grid_).headings());
     top_ = y_;

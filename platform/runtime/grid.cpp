@@ -205,7 +205,8 @@ void Grid::addToRow(std::vector<Run>& row, const Cell& cell, Text text, Style st
         const auto place = cell.align == Align::Center ? Run::Place::Center : Run::Place::Right;
         row.push_back({place, area_, *cell.align, std::move(text), size, bold});
     } else if (row.empty() || row.back().isFigure) {
-        const int left = row.empty() ? area_.left + (slots_.empty() ? 0 : gap_ / 2) : row.back().extent.right + gap_;
+        const int left =
+            row.empty() ? area_.left + style.indent + (slots_.empty() ? 0 : gap_ / 2) : row.back().extent.right + gap_;
         row.push_back({Run::Place::Free, {left, area_.right}, Align::Left, std::move(text), size, bold});
     } else {
         appendTo(row.back().text, " ", text);
@@ -220,14 +221,14 @@ void Grid::setRow(std::vector<Run>& row, Block& block) const {
         if (run.place != Run::Place::Free && run.place != Run::Place::Right) continue;
         const int wanted = std::min(run.measure() * 11 / 10, area_.width() / 3);
         if (run.place == Run::Place::Right) run.extent.left = area_.right - wanted;
-        side = std::max(side, wanted + gap_);
+        side = std::max(side, wanted + gap_ + (run.place == Run::Place::Free ? run.extent.left - area_.left : 0));
     }
     for (Run& run : row)
         if (run.place == Run::Place::Center) run.extent = {area_.left + side, area_.right - side};
 
     // A text to the left may use all the room up to its neighbour.
     for (std::size_t at = 0; at < row.size(); ++at)
-        if (row[at].align == Align::Left && !row[at].isFigure && !(ruled_ && row[at].place == Run::Place::InSlot))
+        if (row[at].align == Align::Left && !row[at].isFigure && (!ruled_ || row[at].place != Run::Place::InSlot))
             row[at].extent.right = at + 1 < row.size() ? row[at + 1].extent.left - gap_ : area_.right;
 
     // A label that does not fit before its figures, or a text after them with no room left, gets a line of its own.

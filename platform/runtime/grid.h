@@ -39,6 +39,7 @@ public:
     struct Style {
         bool bold = false;
         bool ruleOverSums = false;
+        int indent = 0; ///< of the texts to the left; what is centred stays in the middle of the sheet
     };
 
     using CellText = std::function<Text(const Cell&)>;
