@@ -94,7 +94,7 @@ ReportLayout hourlyLayout(Context& run) {
                                 {"@n015", &Line::NRO}}},
         .exported = {" Reporte Historia Salarial",
                      {{"EMPRESA", "@S20", [](const Line& line) { return line.company->EMPRESA; }},
-                      {"FECHA", "@S20", constant(GLO.FECHA.number())},
+                      {"FECHA", "@S20", constant(GLO.FECHA)},
                       {"USUARIO", "@S20", constant(GLO.USUARIO)},
                       {"STRING99", "@S20", &Line::STRING99},
                       {"hora", "@S20", constant(GLO.HORA)},

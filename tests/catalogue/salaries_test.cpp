@@ -44,8 +44,9 @@ TEST_P(Salaries, TheHourTakesOnlyTheIntegralRuleAndItsFileTheStoredSalary) {
     print("Salario Vigente Hora", "set GLO:E_H 1");
     EXPECT_THAT(file(), ElementsAre(",1,Peña Luz,01.02.2020,01.07.2024,000000000001200,000000001800.00,000000000007.50,"
                                     "000000000000001,"));
-    EXPECT_EQ(join(exported().rows.front(), "|"), "Mi Empresa|81818|ANA|Por Empleado|4320000|Salario Vigente Hora||||1|"
-                                                  "Peña Luz|2020-02-01|2024-07-01|1800|1800|7.5|1||1|1");
+    EXPECT_EQ(join(exported().rows.front(), "|"),
+              "Mi Empresa|2024-12-31|ANA|Por Empleado|4320000|Salario Vigente Hora||||1|"
+              "Peña Luz|2020-02-01|2024-07-01|1800|1800|7.5|1||1|1");
 }
 
 TEST_P(Salaries, TheRaiseComparesStoredSalaries) {
