@@ -82,7 +82,8 @@ double Decimal::toDouble() const {
     while (magnitude(units_) >> 53 >= powerOfTen(dropped) && dropped < places) ++dropped;
     if (dropped == 0) return static_cast<double>(static_cast<long long>(units_)) / one;
     if (units_ % powerOfTen(dropped) != 0) return static_cast<double>(static_cast<long double>(units_) / one);
-    return static_cast<double>(units_ / powerOfTen(dropped)) / static_cast<double>(powerOfTen(places - dropped));
+    const Units shortened = units_ / powerOfTen(dropped);
+    return static_cast<double>(shortened) / static_cast<double>(powerOfTen(places - dropped));
 }
 
 int Decimal::toInt() const {

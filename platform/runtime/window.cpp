@@ -14,15 +14,12 @@ T changed(T copy, Change change) {
 }
 
 Control bound(ControlKind kind, Text name, Picture picture, Field field) {
-    const bool numeric = picture.kind() == Picture::Kind::Number;
-    Text label = '?' + name;
-    return {.view = {.kind = kind,
-                     .field = std::move(name),
-                     .label = std::move(label),
-                     .width = static_cast<int>(picture.width()),
-                     .numeric = numeric},
-            .picture = std::move(picture),
-            .field = field};
+    const ControlView view{.kind = kind,
+                           .field = name,
+                           .label = '?' + name,
+                           .width = static_cast<int>(picture.width()),
+                           .numeric = picture.kind() == Picture::Kind::Number};
+    return {.view = view, .picture = std::move(picture), .field = field};
 }
 
 Control unbound(ControlKind kind, Text label, Text text, Handler accepted = {}) {

@@ -59,17 +59,16 @@ void employ(Person& person) {
     auto& EMP = person.EMP;
     Dice dice = person.dice("employment");
     const Date longAgo = Date::of(1999, 1, 4), endOf2022 = Date::of(2022, 12, 15);
-    if (person.isTerminated()) {
-        EMP.F_INGRESO = dice.between(longAgo, endOf2022);
-    } else if (person.oneIn(12, 5)) {
+    const bool stays = !person.isTerminated();
+    if (stays && person.oneIn(12, 5)) {
         EMP.F_INGRESO = dice.between(Date::of(2024, 6, 4), Date::of(2024, 11, 1));
         person.earlierEmployment = {.EMPLEADO = EMP.EMPLEADO,
                                     .F_ANTIGUEDAD = dice.between(longAgo, endOf2022),
                                     .F_RETIRO = dice.between(Date::of(2023, 10, 1), Date::of(2024, 4, 30)),
                                     .MOTIVO = dice.pick(std::array{"01", "02", "03"})};
-    } else if (person.oneIn(50, 10)) {
+    } else if (stays && person.oneIn(50, 10)) {
         EMP.F_INGRESO = Date::of(2024, 12, 18);
-    } else if (person.oneIn(6, 3)) {
+    } else if (stays && person.oneIn(6, 3)) {
         EMP.F_INGRESO = dice.between(Date::of(2023, 1, 10), Date::of(2024, 11, 30));
     } else {
         EMP.F_INGRESO = dice.between(longAgo, endOf2022);

@@ -10,7 +10,7 @@ namespace {
 
 Text inMonths(const Text& table, const AnnualPeriod& period) {
     const auto &first = period.months.front(), &last = period.months.back();
-    const Text years = between(table + ".ANO", first.ANO, last.ANO);
+    Text years = between(table + ".ANO", first.ANO, last.ANO);
     if (period.isCalendarYear) return years;
     return years + " AND " + between(table + ".ANO," + table + ".MES", first.ANO + first.MES, last.ANO + last.MES);
 }

@@ -21,6 +21,8 @@ public:
     PlainLocale& operator=(const PlainLocale&) = delete;
 
 private:
+    lxw_col_t columnCount() const { return static_cast<lxw_col_t>(table_.columns.size()); }
+
     locale_t earlier_ = uselocale(newlocale(LC_ALL_MASK, "C", nullptr));
 };
 
@@ -55,7 +57,7 @@ public:
             startSheet();
             ++row_;
         }
-        for (lxw_col_t at = 0; at < table_.columns.size(); ++at) writeCell(at, table_.columns[at].cell(row));
+        for (lxw_col_t at = 0; at < columnCount(); ++at) writeCell(at, table_.columns[at].cell(row));
     }
 
     void close() {
@@ -91,7 +93,7 @@ private:
         if (sheet_ == nullptr) throw fileFailure("escribir", file_, errno);
         row_ = 0;
         worksheet_freeze_panes(sheet_, 1, 0);
-        for (lxw_col_t at = 0; at < table_.columns.size(); ++at) {
+        for (lxw_col_t at = 0; at < columnCount(); ++at) {
             // With room for the thousands separators: a number that does not fit shows as "####".
             const double width = std::min(static_cast<double>(widths_[at]) * 1.3 + 2, 80.0);
             check(worksheet_set_column(sheet_, at, at, width, nullptr));

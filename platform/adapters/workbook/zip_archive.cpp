@@ -38,7 +38,8 @@ void ZipArchive::verify() {
         const char* entry = zip_get_name(archive_, static_cast<zip_uint64_t>(index), 0);
         if (entry == nullptr) fail("leer");
         read(entry, [&](std::string_view piece) {
-            if ((unpacked += piece.size()) > mostBytes) throw tooLarge(path_);
+            unpacked += piece.size();
+            if (unpacked > mostBytes) throw tooLarge(path_);
         });
     }
 }
