@@ -61,7 +61,6 @@ struct GlobalFields {
     Text CCOSTO_D, CCOSTO_H;
     Text INFORMACION; ///< the kind of catalogue report
     Text TITUL1, TITU2;
-    Text INDICE;
     bool SALTO = false, PORAPELL = false, SINVALOR = false, RETIRADOS = false;
 
     // The selection of movement: hours distribution, workbook export and accumulated values.
@@ -149,8 +148,7 @@ struct GlobalFields {
 };
 
 struct UserFields {
-    Text USUARIO, GRUPO, COMPANIA;
-    Text APLICACION = "NOMINA";
+    Text USUARIO, GRUPO;
     Text CNFOPCION; ///< the version
     Text PROCESO;   ///< the rights key of the running procedure
 

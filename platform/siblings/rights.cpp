@@ -9,7 +9,7 @@ void signIn(Context& run, const Text& user) {
     const auto CIA = run.find<KAVEL::CIA>(USR.COMPANIA);
     run.ZUL.USUARIO = run.GLO.USUARIO = user;
     run.ZUL.GRUPO = USR.GRUPO;
-    run.ZUL.COMPANIA = run.GLO.CIAUSR = USR.COMPANIA;
+    run.GLO.CIAUSR = USR.COMPANIA;
     run.ZUL.CNFOPCION = PLOV_VERSION;
     run.ZUL.LOGO = CIA.LOGO;
     run.ZUL.PATHHIS = (run.path(BRISO::LEERVSV(run, "Zul:PathHis")) / "").string();
