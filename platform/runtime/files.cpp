@@ -46,7 +46,7 @@ std::string readFile(const Path& path) {
     std::FILE* file = std::fopen(path.c_str(), "rbe");
     if (file == nullptr) throw fileFailure("leer", path, errno);
     std::string bytes;
-    std::array<char, 1 << 16> block; // NOLINT(*-member-init): filled by fread
+    std::array<char, 1 << 16> block;
     while (const std::size_t count = std::fread(block.data(), 1, block.size(), file)) bytes.append(block.data(), count);
     const int error = std::ferror(file) != 0 ? errno : 0;
     std::fclose(file);

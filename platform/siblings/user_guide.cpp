@@ -11,7 +11,6 @@ struct GuidePage {
 };
 
 constexpr GuidePage pages[] = {
-// NOLINT(*-avoid-c-arrays): as many as there are files
 #include "guide_pages.inc"
 };
 
