@@ -21,8 +21,6 @@ public:
     PlainLocale& operator=(const PlainLocale&) = delete;
 
 private:
-    lxw_col_t columnCount() const { return static_cast<lxw_col_t>(table_.columns.size()); }
-
     locale_t earlier_ = uselocale(newlocale(LC_ALL_MASK, "C", nullptr));
 };
 
@@ -76,6 +74,8 @@ public:
     }
 
 private:
+    lxw_col_t columnCount() const { return static_cast<lxw_col_t>(table_.columns.size()); }
+
     void check(lxw_error error) const {
         if (error != LXW_NO_ERROR)
             throw Failure{"No se pudo escribir el archivo " + file_.string() + ": " + lxw_strerror(error)};
