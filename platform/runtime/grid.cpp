@@ -219,9 +219,10 @@ void Grid::setRow(std::vector<Run>& row, Block& block) const {
     int side = 0; // what a centred text must leave free on both sides
     for (Run& run : row) {
         if (run.place != Run::Place::Free && run.place != Run::Place::Right) continue;
-        const int wanted = std::min(run.measure() * 11 / 10, area_.width() / 3);
+        const int indent = run.place == Run::Place::Free ? run.extent.left - area_.left : 0;
+        const int wanted = std::min(indent + run.measure() * 11 / 10, area_.width() / 3);
         if (run.place == Run::Place::Right) run.extent.left = area_.right - wanted;
-        side = std::max(side, wanted + gap_ + (run.place == Run::Place::Free ? run.extent.left - area_.left : 0));
+        side = std::max(side, wanted + gap_);
     }
     for (Run& run : row)
         if (run.place == Run::Place::Center) run.extent = {area_.left + side, area_.right - side};
@@ -237,7 +238,7 @@ void Grid::setRow(std::vector<Run>& row, Block& block) const {
         Run& run = rest[at];
         if (run.place != Run::Place::Free || run.measure() * narrowest <= run.extent.width()) continue;
         if (at > 0 && run.extent.width() > area_.width() / 5) continue;
-        run.extent = {area_.left + gap_ / 2, area_.right};
+        run.extent = {at == 0 ? run.extent.left : area_.left + gap_ / 2, area_.right};
         setRuns(rest.first(at), block);
         setRuns(rest.subspan(at, 1), block);
         rest = rest.subspan(at + 1);

@@ -165,6 +165,17 @@ TEST(BandEngine, CaptionsThatNoDetailFollowsAreAllPrinted) {
     }
 }
 
+TEST(BandEngine, ACrowdedMastheadKeepsClearOfTheLogo) {
+    const Text crowded = join(Lines(8, "referencia"), " ");
+    const Layout layout{.font = {.size = 14},
+                        .logo = constant("logo.png"),
+                        .masthead = {crowded, Cell{crowded}.centered(), Cell{"Fecha"}.right()},
+                        .body = {.columns = columns}};
+    Page page = print(layout, {line("A", "Luz", 1)}).at(0);
+    page.texts.push_back({page.images.at(0).box, "the logo"});
+    expectTidy(page);
+}
+
 TEST(BandEngine, ATableAfterTheGroupsHasItsOwnHeadingsOnEveryPage) {
     std::vector<Page> pages;
     BandEngine engine{{.body = {.columns = columns, .groups = {{.footer = {"Total", totals()}}}}},
