@@ -25,11 +25,12 @@ bool isDateKind(TextView name) {
     return kind != nullptr && kind->isDate();
 }
 
-/// False when the text is neither a day number nor a date.
-bool readDateBound(Text& bound) {
+/// A text that is neither a day number nor a date is refused and removed, since no statement could compare it.
+bool readDateBound(Context& run, Text& bound) {
     if (bound.size() <= 5 && bound == concat(toInt(bound))) return true;
     const auto date = Picture{"@d6."}.parse(bound);
-    if (date) bound = date->text();
+    if (!date) run.message("Fecha no válida (día.mes.año): " + bound, "Atencion");
+    bound = date ? date->text() : Text{};
     return date.has_value();
 }
 
@@ -123,7 +124,7 @@ bool chooseBound(Context& run, TextView kind, Text& bound) {
 }
 
 bool checkBound(Context& run, TextView kind, Text& bound) {
-    if (isDateKind(kind) && !isBlank(bound)) return readDateBound(bound);
+    if (isDateKind(kind) && !isBlank(bound)) return readDateBound(run, bound);
     const LookupList* list = listOf(run, kind);
     if (list == nullptr || isBlank(bound)) return true;
     const KAVEL::NOM payroll = payrollOf(bound);

@@ -1,4 +1,5 @@
 // Rights, lookups, the classification and the list of periods, seen through the register's window.
+#include "frame/classification.h"
 #include "frame/period_selection.h"
 #include "frame/procedures.h"
 #include "support/small_payroll.h"
@@ -106,6 +107,16 @@ TEST_P(Windows, TheClassificationOffersTheKindsOfItsDataSource) {
                                                 Pair("Conceptos", "ACU.CONCEPTO")})));
     EXPECT_THAT(offered("Novedades"), IsSupersetOf({Pair("Area", "NVN.Area"), Pair("Tipo Contrato", "EMP.tp_contr")}));
     EXPECT_THAT(offered("acumulados"), AllOf(SizeIs(22), Contains(Pair("Tipo Contrato", "MLQ.tp_contr"))));
+}
+
+TEST_P(Windows, ADateBoundThatIsNoDateNeverReachesTheFilter) {
+    withContext(
+        [](Context& run) {
+            classify(run, "Acugen");
+            EXPECT_EQ(classificationFilter(run.GLO.QCL), "EMP.F_RETIRO >= '' AND EMP.F_RETIRO <= '5'");
+        },
+        steps::level("Fecha Retiro", 1, "ayer", "02.01.1801") + steps::goOn);
+    EXPECT_THAT(messages(), ElementsAre(EndsWith("ayer")));
 }
 
 TEST_P(Windows, TheCompanyDimensionComesPreselectedAndNamesEachPage) {
