@@ -112,10 +112,6 @@ Control Control::asDefault() const {
     return changed(*this, [](Control& copy) { copy.view.isDefault = true; });
 }
 
-Control Control::readOnly() const {
-    return changed(*this, [](Control& copy) { copy.view.enabled = false; });
-}
-
 Control Control::live() const {
     return changed(*this, [](Control& copy) { copy.view.live = true; });
 }

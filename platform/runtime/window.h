@@ -36,7 +36,6 @@ struct Control {
     /// The label that control rights know it by, where that is not "?" and the field's name.
     Control labelled(Text label) const;
     Control asDefault() const;
-    Control readOnly() const;
     Control live() const;
 
     ControlView view; ///< the part that does not change; handlers may switch `visible` and `enabled`

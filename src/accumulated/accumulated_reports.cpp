@@ -15,7 +15,7 @@ using namespace accumulated;
 /// has made negative still lowers the net.
 void setAmounts(Line& line, const KAVEL::ACU& ACU, const KAVEL::CPT& CPT, const KAVEL::CAD& CAD) {
     const bool negated = CAD.SIGNO != "+";
-    const double share = CAD.PORCENT > 0 ? CAD.PORCENT / 100 : 1;
+    const double share = shareOrWhole(CAD);
     line.hours = rounded(share * ACU.HORAS, 2);
     (CPT.TIPO == "1" ? line.earned : line.deducted) = rounded(share * (negated ? -ACU.VALOR : ACU.VALOR), 2);
     line.net = negated && line.deducted < 0 ? line.deducted : line.earned - line.deducted;

@@ -24,6 +24,14 @@ double monthlySalaryWithFactors(Context& run) {
     return monthlySalary(run.HSL, run.TNM) * BRISO::O_FACTOR(run, run.EMP.JORNADA) * BRISO::O_FCTHSL(run, run.HSL);
 }
 
+double shareOrWhole(const KAVEL::CAD& CAD) {
+    return CAD.PORCENT > 0 ? CAD.PORCENT / 100 : 1;
+}
+
+bool isPaidInKind(Context& run, const KAVEL::MLQ& MLQ, TextView variable) {
+    return MLQ.ESTADO == "2" && sameIgnoringCase(BRISO::VARCPTGEN(run, MLQ.CONCEPTO, variable), "S");
+}
+
 IntegralRule integralRule(Context& run) {
     const Text letter = upper(cut(BRISO::LEERVSV(run, "HSL:TIPO_INTEGRAL", "N"), 1));
     if (letter == "S") return IntegralRule::Subtract;

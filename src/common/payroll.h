@@ -20,6 +20,13 @@ double monthlySalary(const KAVEL::HSL& HSL, const KAVEL::TNM& TNM);
 /// The same for `run.HSL` and `run.TNM`, by the factors of the working day of `run.EMP` and of the salary row.
 double monthlySalaryWithFactors(Context& run);
 
+/// The share of an amount that a grouping's row takes where a percentage of 0 leaves it whole. Settlement bases differ:
+/// see BRISO::weighted.
+double shareOrWhole(const KAVEL::CAD& CAD);
+
+/// Whether a posted row is in state "2" and its concept's `variable` marks it as a payment in kind.
+bool isPaidInKind(Context& run, const KAVEL::MLQ& MLQ, TextView variable = "Rpt:Especie");
+
 /// How the benefit factor is taken out of an integral salary: the system variable 'HSL:TIPO_INTEGRAL'.
 enum class IntegralRule { None, Subtract, Divide, Inverse };
 IntegralRule integralRule(Context& run);

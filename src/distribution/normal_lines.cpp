@@ -22,13 +22,10 @@ Text benefitSignOf(const KAVEL::MLQ& MLQ) {
     return MLQ.TIPO_C == "1" ? "+" : MLQ.TIPO_C == "2" ? "-" : "";
 }
 
-/// A percentage of 0 leaves the row whole.
 Movement weighted(Movement row, const KAVEL::CAD& CAD, bool signApplies) {
     if (signApplies && CAD.SIGNO != "+") row.value = -row.value;
-    if (CAD.PORCENT > 0) {
-        row.value *= CAD.PORCENT / 100;
-        row.hours *= CAD.PORCENT / 100;
-    }
+    row.value *= shareOrWhole(CAD);
+    row.hours *= shareOrWhole(CAD);
     return row;
 }
 

@@ -93,8 +93,7 @@ ReportLayout loanLayout(const GlobalFields& GLO) {
 
 /// Ordinary rows count, and those in state "2" of a concept that is paid in kind.
 bool isListed(Context& run, const KAVEL::MLQ& MLQ) {
-    if (MLQ.ESTADO == "2") return sameIgnoringCase(BRISO::VARCPTGEN(run, MLQ.CONCEPTO, "Rpt:Especie"), "S");
-    return isBlank(MLQ.ESTADO);
+    return isBlank(MLQ.ESTADO) || isPaidInKind(run, MLQ);
 }
 
 Line lineOf(Context& run, const KAVEL::MLQ& MLQ) {

@@ -58,7 +58,7 @@ std::optional<Movement> weightedBy(const ValueColumn& column, const Movement& ro
     const auto member = column.concepts.find(row.conceptCode);
     if (member == column.concepts.end()) return std::nullopt;
     const KAVEL::CAD& CAD = member->second;
-    const double factor = (CAD.SIGNO == "+" ? 1 : -1) * (CAD.PORCENT > 0 ? CAD.PORCENT / 100 : 1);
+    const double factor = (CAD.SIGNO == "+" ? 1 : -1) * shareOrWhole(CAD);
     Movement weighted = row;
     weighted.value *= factor;
     weighted.hours *= factor;

@@ -60,16 +60,12 @@ bool MovementSource::isInDateRange() const {
 }
 
 bool MovementSource::hasCountedState() const {
-    const Text& state = run_.MLQ.ESTADO;
-    if (table_.name != "MLQ" || isBlank(state)) return true;
+    if (table_.name != "MLQ" || isBlank(run_.MLQ.ESTADO)) return true;
     const bool flexible = run_.GLO.TIP_DAT == "Flexible";
-    const auto isInKind = [&](TextView variable) {
-        return state == "2" && sameIgnoringCase(BRISO::VARCPTGEN(run_, row_.conceptCode, variable), "S");
-    };
     switch (rules_.states) {
     case RowStates::Ordinary: return false;
-    case RowStates::InKindOfSource: return isInKind(flexible ? "Rpt:Especie" : "Rpt:EspecieNormal");
-    case RowStates::InKindOrAnyIfFlexible: return flexible || isInKind("Rpt:Especie");
+    case RowStates::InKindOfSource: return isPaidInKind(run_, run_.MLQ, flexible ? "Rpt:Especie" : "Rpt:EspecieNormal");
+    case RowStates::InKindOrAnyIfFlexible: return flexible || isPaidInKind(run_, run_.MLQ);
     case RowStates::Any: break;
     }
     return true;

@@ -21,7 +21,8 @@ protected:
              {dropList("GLO:CLASE", {"Por días", "Por horas"}, kind), checkBox("GLO:SALTO", "&Salto", pageBreak)},
              {entry("GLO:OCULTO", "@s8", name).shownWhen([] { return false; })},
              {list("?Lista", {{"Código"}, {"Ciudad"}}, places, place)},
-             buttonBar({button("?Ask", "&Preguntar", ask), button("?Off", "Apagado", {}).readOnly(),
+             buttonBar({button("?Ask", "&Preguntar", ask),
+                        button("?Off", "Apagado", {}).enabledWhen([] { return false; }),
                         button("?Fail", "Fallar", [] { throw Failure{"Sin disco"}; })})});
         window.show();
     }
