@@ -12,9 +12,14 @@
 namespace plov {
 namespace {
 
+/// Every row is one that the employees offer, in any letter case: the average-salaries window, for one, leaves a list
+/// of its own over the employee's fields, and the user finds it again here.
 bool isForEmployees(const std::vector<Classification>& list) {
-    return std::ranges::is_permutation(list, offeredClassification("Empleados"), {}, &Classification::CAMPO,
-                                       &Classification::CAMPO);
+    const std::vector<Classification> offered = offeredClassification("Empleados");
+    return std::ranges::all_of(list, [&](const Classification& row) {
+        return std::ranges::any_of(
+            offered, [&](const Classification& each) { return sameIgnoringCase(trim(each.CAMPO), trim(row.CAMPO)); });
+    });
 }
 
 class ComparisonWindow : public ProcedureWindow {

@@ -122,6 +122,18 @@ TEST_P(Comparison, AClassificationLeftForAnotherDataSourceIsRefilled) {
     withContext([](Context& run) { run.GLO.QCL = offeredClassification("Liquidacion"); });
     compare("", byArea);
     EXPECT_EQ(headcounts().back(), "Total General 111111111111 111111111111");
+
+    // One over the employee's own fields, as the average-salaries window leaves it, is offered again as it stands.
+    withContext([](Context& run) {
+        run.GLO.QCL = {{.CNS = 0, .CLASIFICA = "Area", .CAMPO = "EMP.AREA"},
+                       {.CNS = 1, .CLASIFICA = "Depto", .DESDE = "x", .HASTA = "x", .CAMPO = "EMP.DPTO"}};
+    });
+    sql(R"(UPDATE EMP SET DPTO = 'x';
+           INSERT INTO DTR (INDICE) VALUES ('Depto');
+           INSERT INTO DTS (INDICE, CODIGO, DESCRIPCION) VALUES ('Depto', 'x', 'Equis'))");
+    compare("", "");
+    EXPECT_THAT(headcounts(),
+                ElementsAre("Equis 111111111111 111111111111", "Total General 111111111111 111111111111"));
 }
 
 TEST_P(Comparison, NeedsABreakLevel) {
