@@ -89,6 +89,7 @@ TEST_P(Dates, EachKindListsItsEmployeesInItsOrder) {
     } cases[]{
         {"Nacimiento", "", "21"},
         {"Nacimiento", withTerminated, "213"},
+        {"Nacimiento", "set GLO:F_D 01.06.2023", "216"}, // two Junes and a New Year, each birthday once
         {"General Nacimiento", "", "216"},
         {"Antiguedad", "set GLO:F_H 04.06.2024", "26"},
         {"General Antiguedad", withTerminated, "21346"},
