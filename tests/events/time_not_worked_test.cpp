@@ -74,8 +74,11 @@ TEST_P(TimeNotWorked, TheHeaderHasTheBranchOfTheFirstLeave) {
                             "Oficio: Cajera | Centro de Costo: Planta | Sucursal: S1 Cali",
                             "Tipo | Fecha Salida | Fecha Ingreso", "Incapacidad | 20.03.2024 | 22.03.2024",
                             "Tipo | Fecha Salida | Fecha Ingreso", "Vacaciones | 04.03.2024 | 07.03.2024"));
-    EXPECT_EQ(fileLines("out.vut").back(),
-              "A1,Planta,Peña Luz,03.04.2011,01.02.2010,Cajera,S1 Cali,Vacaciones,07.03.2024,04.03.2024,");
+    // The captions between the lines write nothing to the file.
+    EXPECT_THAT(
+        fileLines("out.vut"),
+        ElementsAre("A1,Planta,Peña Luz,03.04.2011,01.02.2010,Cajera,S1 Cali,Incapacidad,22.03.2024,20.03.2024,",
+                    "A1,Planta,Peña Luz,03.04.2011,01.02.2010,Cajera,S1 Cali,Vacaciones,07.03.2024,04.03.2024,"));
 }
 
 TEST_P(TimeNotWorked, AClassificationReadsTheLeavesOwnPlaceAndServesOneReport) {
