@@ -118,5 +118,26 @@ TEST_P(Relations, VariablesFundsAndAssociationsWriteTheirOwnFields) {
     }
 }
 
+TEST_P(Relations, UnderAClassificationTheFieldsBeginWithTheirOwnCode) {
+    sql(R"(INSERT INTO ASO VALUES ('S', 'Sindicato'); INSERT INTO CPT (CONCEPTO, DESCRIPCION) VALUES ('C', 'Cuota');
+           INSERT INTO ASE (EMPLEADO, ASOCIACION, CONCEPTO, PORCENTAJE, VALOR) VALUES ('1', 'S', 'C', 1.5, 30000),
+               ('1', 'S', 'B', 0, 1234567);
+           INSERT INTO AGR (AGRUPACION, DESCRIPCION) VALUES ('G', 'Turnos');
+           INSERT INTO AGD (AGRUPACION, DATO, DESCRIPCION) VALUES ('G', 'N', 'Noche');
+           INSERT INTO OGR (AGRUPACION, DATO, OFICIO, TIPO) VALUES ('G', 'N', '1', 'E'))");
+    const Text association = "S;" + fixedWidth("Sindicato", 25) + ';';
+    for (const auto& [kind, code, fields] :
+         {std::tuple{"Asociaciones", "S",
+                     std::vector<Text>{association + "B;" + fixedWidth("", 20) + "; 0.00;  1234567;000000000000001;",
+                                       association + "C;" + fixedWidth("Cuota", 20) + "; 1.50;    30000;" +
+                                           "000000000000000;"}},
+          {"Agrupaciones", "G", {"G;N;Noche;000000000000001;"}}}) {
+        list(kind, range(code, code), byDepartment);
+        Lines expected;
+        for (const Text& each : fields) expected.push_back("B;1;Peña Luz;01.02.2020;" + each);
+        EXPECT_EQ(file(), expected) << kind;
+    }
+}
+
 } // namespace
 } // namespace plov

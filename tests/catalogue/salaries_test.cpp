@@ -70,6 +70,26 @@ TEST_P(Salaries, PayrollDataLeaveOutTheRowFactorAndTheContractTheIntegralRuleToo
     EXPECT_THAT(exported().rows, SizeIs(4));
 }
 
+TEST_P(Salaries, EachIntegralTypeTakesTheBenefitOutItsOwnWay) {
+    // 600 / (8 hours x 30 days) x 240 = 600 a month before the benefit percentage is taken out.
+    sql(R"(INSERT INTO TNM (TIPO_NOM, DIAS_P, HRS_DIA, HRS_MES) VALUES ('M', 30, 8, 240);
+           UPDATE EMP SET TIPO_NOM = 'M', F_ULT_SALAR = '2024-01-01' WHERE EMPLEADO = '2';
+           INSERT INTO HSL (EMPLEADO, CNSHSL, F_AUMENTO, SALARIO, FACT_PREST) VALUES ('2', 4, '2024-01-01', 600, 25))");
+    const struct {
+        const char* type;
+        int benefit;
+        const char* salary;
+    } cases[]{{"N", 25, "000000000600.00"}, {"s", 25, "000000000450.00"},  {"D", 25, "000000000480.00"},
+              {"i", 25, "000000000800.00"}, {"SD", 25, "000000000450.00"}, {"S", 0, "000000000600.00"},
+              {"I", 100, "000000000000.00"}};
+    for (const auto& [type, benefit, salary] : cases) {
+        sql(concat("UPDATE VSV SET DATO = '", type, "' WHERE IDVARIABLE = 'HSL:TIPO_INTEGRAL'; UPDATE HSL SET ",
+                   "FACT_PREST = ", benefit, " WHERE EMPLEADO = '2'"));
+        print("Nomina", "set GLO:E_D 2\nset GLO:E_H 2");
+        EXPECT_THAT(file().back(), EndsWith(concat(",", salary, ","))) << type << ' ' << benefit;
+    }
+}
+
 TEST_P(Salaries, ASalaryShowsTheFirstFiveSubjectsOfItsOwnHeader) {
     sql(R"(UPDATE HSL SET COD_FACTOR = 'X' WHERE CNSHSL = 1;
            INSERT INTO EMPH (CNSEMPH, EMPLEADO) VALUES ('F', '1'), ('X', '2');
