@@ -124,7 +124,7 @@ TEST(PostgresAddress, ItsPasswordIsInNoMessage) {
 class Postgres : public testing::Test {
 protected:
     void SetUp() override {
-        if (testDialects().back() != Dialect::Postgres) GTEST_SKIP() << "PLOV_TEST_POSTGRES is not set";
+        if (!hasTestServer()) GTEST_SKIP() << "PLOV_TEST_POSTGRES is not set";
         place.emplace(Dialect::Postgres);
     }
 

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <stdexcept>
 
 namespace plov {
 namespace {
@@ -16,9 +17,14 @@ Text server() {
 
 } // namespace
 
+// Both always, so that the list of tests never depends on where it was first made: a test on PostgreSQL without a
+// server fails and says why, where leaving it out would pass in silence.
 std::vector<Dialect> testDialects() {
-    if (server().empty()) return {Dialect::Sqlite};
     return {Dialect::Sqlite, Dialect::Postgres};
+}
+
+bool hasTestServer() {
+    return !server().empty();
 }
 
 Text dialectName(const testing::TestParamInfo<Dialect>& info) {
@@ -30,6 +36,8 @@ TestDatabase::TestDatabase(Dialect dialect) : address_{folder_.path() / "test.db
         writeFile(address_, "");
         return;
     }
+    if (!hasTestServer())
+        throw std::runtime_error("PLOV_TEST_POSTGRES is not set: run the tests under scripts/with-postgres");
     // A schema is made much faster than a database.
     std::random_device random;
     schema_ = concat("test_", random(), "_", random());

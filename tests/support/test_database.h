@@ -9,8 +9,9 @@ namespace plov {
 
 using Dialect = Database::Dialect;
 
-/// SQLite, and PostgreSQL when PLOV_TEST_POSTGRES holds the address of a server.
+/// SQLite and PostgreSQL. PLOV_TEST_POSTGRES holds the address of the server; scripts/with-postgres starts one.
 std::vector<Dialect> testDialects();
+bool hasTestServer();
 Text dialectName(const testing::TestParamInfo<Dialect>& info);
 
 /// A database without tables that nobody else uses, gone when the object ends.
