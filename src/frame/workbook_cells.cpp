@@ -56,7 +56,9 @@ CellContent functionOf(Context& run, const KAVEL::CRG& CRG) {
     if (names("fechaInicial")) return day(first);
     if (names("Proximafecha")) {
         const std::vector<Text> arguments = ParseFunctionArguments(CRG.REGLA);
-        const Decimal later = Decimal{issued.number()} + (arguments.empty() ? 0 : Value{arguments.front()}.number());
+        // Whole days, cut toward zero before they are added: -1.5 days back is one day back.
+        const Decimal days = arguments.empty() ? Decimal{} : Value{arguments.front()}.number().truncated();
+        const Decimal later = Decimal{issued.number()} + days;
         return day(issued && later <= Date::of(9999, 12, 31).number() ? Date{later.toInt()} : Date{});
     }
     if (names("fechaCorte")) return day(first);

@@ -144,12 +144,13 @@ TEST_P(WorkbookExport, ASecondRunIsOfferedTheLevelsOfTheFirst) {
 }
 
 TEST_P(WorkbookExport, DatesComeFromThisWindowAndFixedFiguresAreNumbers) {
-    define("EMP", {"NETO", "=FECHASYS()", "=fechaeMISION", "=MesAnoEMISION", "=Proximafecha(30.9)", "=fechaCorte",
-                   "=fechaInicial", "=FechaFinal", "=otra", "EMP.F_INGRESO", "'  30", "'030", "'=A1"});
+    define("EMP",
+           {"NETO", "=FECHASYS()", "=fechaeMISION", "=MesAnoEMISION", "=Proximafecha(30.9)", "=fechaCorte",
+            "=fechaInicial", "=FechaFinal", "=otra", "EMP.F_INGRESO", "'  30", "'030", "'=A1", "=Proximafecha(-1.5)"});
     withContext([](Context& run) { run.GLO.F_INICIAL = Date::of(1999, 1, 1); });
     play(fromEmployees());
     EXPECT_EQ(cells().at(2), "4: 40|'31/12/2024'|'01/03/2024'|'Marzo de 2024'|'31/03/2024'|'01/03/2024'|'01/03/2024'|"
-                             "'15/04/2024'||'29/02/2020'|30|'030'|'=A1'");
+                             "'15/04/2024'||'29/02/2020'|30|'030'|'=A1'|'29/02/2024'");
 }
 
 TEST_P(WorkbookExport, DescriptionsAreLookedUpAndAFaultyCallIsToldOnce) {
