@@ -128,8 +128,6 @@ void completeByPayroll(const Register& sheet, Line& line, const Posting& posting
 
 void traceAgreementLine(const Register& sheet, const Line& line, const Posting& posting) {
     const bool PORDEP = sheet.GLO.PORDEP;
-    sheet.trace(" EMPLEADO ", line.EMPLEADO, " QLOC:DIAS_LAB ", line.DIAS_LAB, " QLOC:SALARIO_DIA", line.SALARIO_DIA,
-                " QLOC:RPMTO ", line.RPMTO, " GLO:PORDEP ", PORDEP);
     sheet.trace(" GLO:PORDEP ", PORDEP, " QLOC:RPMTO ", line.RPMTO, " QLOC:DESRMPTO ", line.DESCPMTO, " LOC:DESCPMTO  ",
                 PORDEP ? line.DESCPMTO : "", " CNV:DESCRIPCION  ", sheet.run.CNV.DESCRIPCION, " QLOC:PROYECTO  ",
                 posting.PROYECTO);
@@ -143,6 +141,10 @@ void completeByAgreement(const Register& sheet, Line& line, const Posting& posti
                 sheet.TIPPER());
     line.DIAS_LAB = daysWorked(worked(), sheet.run.TNM);
     line.SALARIO_DIA = salaryInPeriod(sheet, sheet.run.TNM);
+    // Logged before the break's description is looked up, which logs lines of its own.
+    sheet.trace(" EMPLEADO ", line.EMPLEADO, " QLOC:DIAS_LAB ", line.DIAS_LAB, " QLOC:SALARIO_DIA", line.SALARIO_DIA,
+                " QLOC:RPMTO ", sheet.GLO.PORDEP ? posting.DIVISION : posting.CONVENIO, " GLO:PORDEP ",
+                sheet.GLO.PORDEP);
     placeInAgreement(sheet, line, posting);
     traceAgreementLine(sheet, line, posting);
 }
