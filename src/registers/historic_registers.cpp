@@ -3,6 +3,8 @@
 #include "registers/agreement_line.h"
 #include "registers/procedures.h"
 
+#include <functional>
+
 namespace plov::registers {
 namespace {
 
@@ -70,9 +72,12 @@ std::vector<Posting> chosenPostings(const Register& sheet, const Text& columns) 
     return postings;
 }
 
+/// The hours worked that a posting's own movement carries, summed when asked for.
+using HoursWorked = std::function<double()>;
+
 /// `complete` gives a line its days, salary and break, with the employee in `run.EMP`.
 void collectPostings(Register& sheet, const Text& columns,
-                     void (*complete)(const Register&, Line&, const Posting&, double hours)) {
+                     void (*complete)(const Register&, Line&, const Posting&, const HoursWorked&)) {
     const std::vector<Posting> postings = chosenPostings(sheet, columns);
     sheet.trace(" ------INICIANDO PROCESO COMPLETAR INFORMACION DE EMPLEADOS ", postings.size(), "--------------");
     const PostedPay pay{sheet, columns};
@@ -84,7 +89,7 @@ void collectPostings(Register& sheet, const Text& columns,
         line.EMPLEADO = posting.EMPLEADO;
         line.APENMB = fullName(sheet.run.EMP, 40);
         sheet.report.progress(concat(" Buscando informacion del empleado ", sheet.run.EMP.EMPLEADO, " ", line.APENMB));
-        complete(sheet, line, posting, pay.base(posting, worked, BRISO::Measure::Hours));
+        complete(sheet, line, posting, [&] { return pay.base(posting, worked, BRISO::Measure::Hours); });
         if (!sheet.GLO.SINVALOR) {
             pay.value(line, posting);
             // The whole pay decides, so that a place which took only the deductions keeps its line.
@@ -104,8 +109,9 @@ void takeBreakOf(Context& run, Line& line, const Posting& posting) {
 }
 
 /// Days and salary go by the payroll type that the employee has today.
-void completeByPayroll(const Register& sheet, Line& line, const Posting& posting, double hours) {
+void completeByPayroll(const Register& sheet, Line& line, const Posting& posting, const HoursWorked& worked) {
     Context& run = sheet.run;
+    const double hours = worked();
     const auto TNM = run.find<KAVEL::TNM>(run.EMP.TIPO_NOM);
     line.DIAS_LAB = daysWorked(hours, TNM);
     sheet.trace(" EMPLEADO ", line.EMPLEADO, " LOC:AGRUP_HRS ", hoursGrouping(run), " w_Base_H$ ", hours,
@@ -122,8 +128,6 @@ void completeByPayroll(const Register& sheet, Line& line, const Posting& posting
 
 void traceAgreementLine(const Register& sheet, const Line& line, const Posting& posting) {
     const bool PORDEP = sheet.GLO.PORDEP;
-    sheet.trace(" EMPLEADO ", line.EMPLEADO, " QLOC:DIAS_LAB ", line.DIAS_LAB, " QLOC:SALARIO_DIA", line.SALARIO_DIA,
-                " QLOC:RPMTO ", line.RPMTO, " GLO:PORDEP ", PORDEP);
     sheet.trace(" GLO:PORDEP ", PORDEP, " QLOC:RPMTO ", line.RPMTO, " QLOC:DESRMPTO ", line.DESCPMTO, " LOC:DESCPMTO  ",
                 PORDEP ? line.DESCPMTO : "", " CNV:DESCRIPCION  ", sheet.run.CNV.DESCRIPCION, " QLOC:PROYECTO  ",
                 posting.PROYECTO);
@@ -131,12 +135,16 @@ void traceAgreementLine(const Register& sheet, const Line& line, const Posting& 
 }
 
 /// Days and salary go by the payroll type being printed.
-void completeByAgreement(const Register& sheet, Line& line, const Posting& posting, double hours) {
+void completeByAgreement(const Register& sheet, Line& line, const Posting& posting, const HoursWorked& worked) {
     sheet.trace(" EMPLEADO ", line.EMPLEADO, " CONVENIO ", posting.CONVENIO, " CNSEMPZ", posting.CNSEMPZ,
                 " GLO:F_INICIAL ", sheet.GLO.F_INICIAL, " GLO:F_FINAL ", sheet.GLO.F_FINAL, " LOC:TIPPER ",
                 sheet.TIPPER());
-    line.DIAS_LAB = daysWorked(hours, sheet.run.TNM);
+    line.DIAS_LAB = daysWorked(worked(), sheet.run.TNM);
     line.SALARIO_DIA = salaryInPeriod(sheet, sheet.run.TNM);
+    // Logged before the break's description is looked up, which logs lines of its own.
+    sheet.trace(" EMPLEADO ", line.EMPLEADO, " QLOC:DIAS_LAB ", line.DIAS_LAB, " QLOC:SALARIO_DIA", line.SALARIO_DIA,
+                " QLOC:RPMTO ", sheet.GLO.PORDEP ? posting.DIVISION : posting.CONVENIO, " GLO:PORDEP ",
+                sheet.GLO.PORDEP);
     placeInAgreement(sheet, line, posting);
     traceAgreementLine(sheet, line, posting);
 }

@@ -105,6 +105,31 @@ TEST_P(AgreementRegister, TheHistoricOneSplitsPayAndDaysByDivisionAndProject) {
     EXPECT_THAT(cells({group, description, days, total}), ElementsAre("A Pacto 11 840", "A Pacto 2 110"));
 }
 
+TEST_P(AgreementRegister, TheHistoricTraceFollowsEachLineStepByStep) {
+    countHours();
+    sql("INSERT INTO VSV (IDVARIABLE, DATO) VALUES ('Plov:PlanillaDebug', '1')");
+    post("EMPLEADO, CONVENIO, CNSEMPZ, DIVISION, PROYECTO, CONCEPTO, HORAS, VALOR",
+         "('1', 'A', 0, 'N', '01', 'P', 84, 840)");
+    print(historic);
+
+    const Lines& log = processLog();
+    const auto firstStarting = [&log](TextView start) {
+        return std::ranges::find_if(log, [start](const Text& line) { return line.starts_with(start); }) - log.begin();
+    };
+    // The line's own hours are summed after its employee is known, and its days and salary come before its break.
+    const std::vector<std::ptrdiff_t> steps{
+        firstStarting(" EMPLEADO 1 CONVENIO A CNSEMPZ0 GLO:F_INICIAL 01.03.2024 GLO:F_FINAL 15.03.2024 LOC:TIPPER N"),
+        firstStarting(" AGREGANDO BASE w_Base_V$ 840 mlq:valor 840 QLCAD:PORCENT 100 QLCAD:SIGNO +"),
+        firstStarting(" EMP:Empleado 1 EMP:F_Ult_Salar "),
+        firstStarting(" EMPLEADO 1 QLOC:DIAS_LAB 11 QLOC:SALARIO_DIA1000 QLOC:RPMTO N GLO:PORDEP 1"),
+        firstStarting(" loc:clasifica Division DTR:Ind_cia 0"),
+        firstStarting(" EMPLEADO 1 QLOC:DESRMPTO Norte QLOC:NOVEDAD P"),
+        firstStarting(" ADD QLOC QLOC:EMPLEADO 1 QLOC:APENMB Peña Luz"),
+        firstStarting(" IMPRIMIR QLOC QLOC:EMPLEADO 1 ")};
+    EXPECT_LT(steps.back(), std::ssize(log));
+    EXPECT_TRUE(std::ranges::is_sorted(steps)) << join(log, "\n");
+}
+
 TEST_P(AgreementRegister, ARestrictedUserSeesOnlyTheirEmployees) {
     enrol("EMPV", "EMPLEADO, CONVENIO", "('1', 'A'), ('2', 'A')");
     enrol("EMPZ", "EMPLEADO, CONVENIO, CNSEMPZ", "('2', 'A', 1)");
