@@ -57,6 +57,13 @@ TEST_P(CurrentRegister, EditingOnlyTheMonthCountsDaysInThatMonth) {
     EXPECT_THAT(cells({employee, days}), ElementsAre("1 10"));
 }
 
+TEST_P(CurrentRegister, APeriodMissingFromTheCalendarIsRefused) {
+    hire("EMPLEADO", "('1')");
+    play(openRegister + "set GLO:ANO_D 2030\npress Clasificacion\nclose");
+    EXPECT_THAT(messages(), ElementsAre("Periodo no Encontrado"));
+    EXPECT_THAT(transcript(), Not(Contains("enter VEK:WINCLA")));
+}
+
 TEST_P(CurrentRegister, ASettlementListsThoseWhoWereSettledAndPaid) {
     sql(R"(UPDATE CPR SET TIPOPERIODO = 'D';
            INSERT INTO LQE (EMPLEADO, PER_PRO_ACUM) VALUES
