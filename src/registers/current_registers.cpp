@@ -3,6 +3,7 @@
 #include "registers/agreement_line.h"
 #include "registers/procedures.h"
 
+#include <algorithm>
 #include <set>
 
 namespace plov::registers {
@@ -13,7 +14,8 @@ struct Stay {
     Date start, end;
     Text mark;
 
-    int days() const { return end - start + 1; }
+    /// None, not fewer, for someone whose contract ended before they joined again.
+    int days() const { return std::max(end - start + 1, 0); }
 };
 
 /// None for someone who joined after the period.

@@ -44,9 +44,9 @@ TEST_P(CurrentRegister, DaysRunFromSeniorityToTheContractsEnd) {
     hire("EMPLEADO, ESTADO, F_ANTIGUEDAD, F_VCMT_CONTR",
          R"(('1', '', '2024-03-01', '2024-03-16'), ('2', '', '2024-03-02', NULL), ('3', '', NULL, '2024-03-10'),
             ('4', '', '2024-03-05', '2024-03-07'), ('5', '', '2024-03-16', NULL), ('6', '', NULL, '2024-02-29'),
-            ('7', 'R', NULL, NULL))");
+            ('7', 'R', NULL, NULL), ('8', '', '2024-03-10', '2024-03-08'))");
     print();
-    EXPECT_THAT(cells({employee, days, mark}), ElementsAre("1 15", "2 14 I", "3 10 R", "4 3 RI"));
+    EXPECT_THAT(cells({employee, days, mark}), ElementsAre("1 15", "2 14 I", "3 10 R", "4 3 RI", "8 0 RI"));
 }
 
 TEST_P(CurrentRegister, EditingOnlyTheMonthCountsDaysInThatMonth) {
@@ -55,6 +55,13 @@ TEST_P(CurrentRegister, EditingOnlyTheMonthCountsDaysInThatMonth) {
     hire("EMPLEADO, F_ANTIGUEDAD", "('1', '2024-04-06')");
     print("set GLO:MES_D 04");
     EXPECT_THAT(cells({employee, days}), ElementsAre("1 10"));
+}
+
+TEST_P(CurrentRegister, APeriodMissingFromTheCalendarIsRefused) {
+    hire("EMPLEADO", "('1')");
+    play(openRegister + "set GLO:ANO_D 2030\npress Clasificacion\nclose");
+    EXPECT_THAT(messages(), ElementsAre("Periodo no Encontrado"));
+    EXPECT_THAT(transcript(), Not(Contains("enter VEK:WINCLA")));
 }
 
 TEST_P(CurrentRegister, ASettlementListsThoseWhoWereSettledAndPaid) {
