@@ -74,7 +74,7 @@ private:
             return refuse("Debe Indicar Campos de Pantalla ", "GLO:TIPO_NOM");
         // Only the number is checked as it is typed; a year or month edited afterwards may name no period, and
         // there would be no dates to count the days by.
-        if (!fetchPeriod(run, WhichPeriod::From)) return refuse("Periodo no Encontrado", "GLO:PRD_D");
+        if (!fetchPeriod(run, WhichPeriod::From)) return refuse("No Indico el Periodo ", "GLO:PRD_D");
         setPeriod(GLO, WhichPeriod::Single, period);
         GLO.F_D = GLO.F_INICIAL = run.CPR.F_INI;
         GLO.F_H = GLO.F_FINAL = run.CPR.F_FIN;

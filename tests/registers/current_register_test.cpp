@@ -60,7 +60,7 @@ TEST_P(CurrentRegister, EditingOnlyTheMonthCountsDaysInThatMonth) {
 TEST_P(CurrentRegister, APeriodMissingFromTheCalendarIsRefused) {
     hire("EMPLEADO", "('1')");
     play(openRegister + "set GLO:ANO_D 2030\npress Clasificacion\nclose");
-    EXPECT_THAT(messages(), ElementsAre("Periodo no Encontrado"));
+    EXPECT_THAT(messages(), ElementsAre("No Indico el Periodo"));
     EXPECT_THAT(transcript(), Not(Contains("enter VEK:WINCLA")));
 }
 
