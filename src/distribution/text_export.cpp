@@ -4,6 +4,10 @@
 #include "distribution/procedures.h"
 #include "frame/classification.h"
 
+#include <array>
+#include <cerrno>
+#include <cstdio>
+
 namespace plov::distribution {
 namespace {
 
@@ -100,12 +104,25 @@ private:
     Amounts sums_;
 };
 
-/// Only once every line is made: a run that fails or is cancelled must leave the earlier file as it was.
-void writeExportFile(Context& run, const std::vector<Text>& lines) {
+void copyInto(OutputFile& file, const Path& earlier) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in{std::fopen(earlier.c_str(), "rbe"), std::fclose};
+    if (!in) throw fileFailure("leer", earlier, errno);
+    std::array<char, 1 << 16> bytes{};
+    while (const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), in.get()))
+        file.write({bytes.data(), read});
+    if (std::ferror(in.get()) != 0) throw fileFailure("leer", earlier, errno);
+}
+
+/// The lines go to a new file that takes the earlier one's place only once all are written, so that a run that fails
+/// or is cancelled leaves the earlier file as it was. Without "Borrar Archivo Anterior ?" the new file starts with it.
+void writeExportFile(Context& run, const std::function<void(OutputFile&)>& writeLines) {
     const Path path = run.path(run.GLO.ARH_EXP);
-    OutputFile file{path, run.GLO.DELETE ? OutputFile::Mode::Replace : OutputFile::Mode::Append};
-    for (const Text& line : lines) file.writeLine(line);
-    file.close();
+    replaceFile(path, [&](const Path& temporary) {
+        OutputFile file{temporary};
+        if (!run.GLO.DELETE && temporary != path && fileExists(path)) copyInto(file, path);
+        writeLines(file);
+        file.close();
+    });
     run.desktop.wrote(path);
 }
 
@@ -119,17 +136,19 @@ void exportLines(Context& run, Report& report) {
 
     report.open(layoutOf(run, columns));
     LineBuilder builder{run, table, definition, columns};
-    MovementSource rows{run, {.states = RowStates::Any, .integral = integralRule(run)}};
-    std::vector<Text> lines;
-    for (const Movement* row = rows.next(); row != nullptr;) {
-        const Text group = valueOfFields(run, *fields);
-        builder.startGroup();
-        for (; row != nullptr && valueOfFields(run, *fields) == group; row = rows.next()) builder.add(*row);
-        const Text& line = lines.emplace_back(builder.line(lines.size() + 1));
-        report.writeText(line);
-        report.print(ExportLine{line});
-    }
-    writeExportFile(run, lines);
+    writeExportFile(run, [&](OutputFile& file) {
+        MovementSource rows{run, {.states = RowStates::Any, .integral = integralRule(run)}};
+        std::size_t count = 0;
+        for (const Movement* row = rows.next(); row != nullptr;) {
+            const Text group = valueOfFields(run, *fields);
+            builder.startGroup();
+            for (; row != nullptr && valueOfFields(run, *fields) == group; row = rows.next()) builder.add(*row);
+            const Text line = builder.line(++count);
+            file.writeLine(line);
+            report.writeText(line);
+            report.print(ExportLine{line});
+        }
+    });
 }
 
 } // namespace

@@ -125,6 +125,19 @@ TEST_P(TextExport, ARefusedRunLeavesTheEarlierFile) {
         steps::toTextFile);
     EXPECT_THAT(messages(), ElementsAre("No se puede evaluar el campo de rompimiento MLQ.NADA"));
     EXPECT_THAT(fileLines("pago.txt"), ElementsAre(luz, ana));
+
+    // A statement that fails once the file is being written.
+    const auto failing = [](Context& run) {
+        run.fetch(run.LGJ, "PAGO");
+        run.GLO.QCL.clear();
+        run.GLO.DELETE = true;
+        run.GLO.FILTRADO = "MLQ.NADA = 1";
+        GRAV::EXPDISHRS(run);
+    };
+    EXPECT_FALSE(tryWithContext(failing, steps::toTextFile));
+    EXPECT_THAT(fileLines("pago.txt"), ElementsAre(luz, ana));
+    for (const auto& file : std::filesystem::directory_iterator{path("")})
+        EXPECT_THAT(file.path().extension(), Ne(".tmp")) << file.path();
 }
 
 } // namespace

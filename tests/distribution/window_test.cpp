@@ -41,6 +41,26 @@ TEST_P(DistributionWindow, EmptyingTheDefinitionEndsItsOutputKind) {
     }
 }
 
+TEST_P(DistributionWindow, AWorkbookDefinitionNamesItsSheetAndAPrintedOneAfterItKeepsTheSummary) {
+    sql("INSERT INTO LGJ (INFORME, TABLA, TIPO_SALIDA, ARCHIVO_SALIDA) VALUES "
+        "('HOJA', 'MLQ', 'EXCEL', 'libro.xlsx'), ('IMPR', 'MLQ', '', '')");
+    post("MLQ", "", "('1', 'SU', 1, 1)");
+    const Text excel = opening("Liquidacion") + "set GLO:INFORME HOJA\n";
+    for (const auto& [step, refusal] :
+         {std::pair{"set GLO:TIPO_INFOR Completo", "deshabilitado"}, {"set GLO:DELETE 1", "oculto"}})
+        EXPECT_THAT(tryPlay(excel + step + "\nclose").failure, HasSubstr(refusal)) << step;
+
+    play(excel + "set \"      Hoja de Excel :\" libro.xlsx\npress Clasificacion\n" + steps::goOn + "close");
+    EXPECT_TRUE(entered("PLOV:WINEXPEXCEL"));
+    EXPECT_THAT(messages(), ElementsAre(_, "No hay Colunas de Agrupaciones"));
+
+    const Text printed = excel + "set GLO:INFORME IMPR\n";
+    EXPECT_THAT(tryPlay(printed + "set GLO:ARH_EXP otro.xlsx\nclose").failure, HasSubstr("oculto"));
+    play(printed + "press Clasificacion\n" + steps::goOn + steps::toTextFile + "close");
+    EXPECT_TRUE(entered("GRAV:RPTRESUCL"));
+    EXPECT_THAT(messages(), ElementsAre(_, "Columnas del Informe no definidas"));
+}
+
 TEST_P(DistributionWindow, SelectsByPayrollPeriodAndBatch) {
     sql("INSERT INTO ENV (ENVIO) VALUES ('03')");
     post("NVN", "TIPO_NOM, PERIODO, ENVIO, F_P_LIQ",
