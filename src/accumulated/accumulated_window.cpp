@@ -35,7 +35,7 @@ Text periodCondition(const GlobalFields& GLO) {
     const Text payroll = inPayroll("ACU", GLO) + " AND ";
     if (GLO.TIP_PROC == "FechaAnt") return payroll + sincePeriodOf("EMP.F_ANTIGUEDAD");
     if (GLO.TIP_PROC == "FechaIng") return payroll + sincePeriodOf("EMP.F_INGRESO");
-    if (GLO.TIP_PROC == "Fecha") return payroll + between("ACU.FECHA", GLO.F_D, GLO.F_H);
+    if (GLO.TIP_PROC == "Fecha") return payroll + between("ACU.F_P", GLO.F_D, GLO.F_H);
     return payroll + inPeriodRange("ACU", GLO) + (GLO.FANTG ? " AND " + inLastContract() : "");
 }
 

@@ -26,10 +26,11 @@ protected:
                 ('E1', 'Sueldo', '1'), ('E2', 'Prima', '1'), ('D1', 'Salud', '2'), ('D2', 'Cuota', '2'))");
     }
 
-    /// Rows of (employee, concept, year, month, period, hours, value), dated at their period's end.
+    /// Rows of (employee, concept, year, month, period, hours, value), dated at their period's end. FECHA, which
+    /// nothing reads, stays empty.
     void accumulate(const Text& rows) {
         sql("INSERT INTO ACU (EMPLEADO, CONCEPTO, ANO, MES, PERIODO, HORAS, VALOR) VALUES " + rows + R"(;
-             UPDATE ACU SET TIPO_NOM = '01', CLASE_NOM = '01', FECHA =
+             UPDATE ACU SET TIPO_NOM = '01', CLASE_NOM = '01', F_P =
                  (SELECT F_FIN FROM CPR WHERE CPR.ANO = ACU.ANO AND CPR.MES = ACU.MES AND CPR.PERIODO = ACU.PERIODO))");
     }
 
