@@ -49,8 +49,18 @@ ReportLayout completeLayout(Context& run, const Columns& columns) {
     return layout;
 }
 
+Text employeeOf(const ColumnLine& line) {
+    return line.employee;
+}
+
+/// A line for each break description. A break without one, such as one by employee or by payroll, is named by its
+/// value, and so keeps a line of its own.
+Text breakName(const ColumnLine& line) {
+    return trimRight(line.DESCPMTO).empty() ? line.RPMTO : line.DESCPMTO;
+}
+
 ReportLayout summarisedLayout(Context& run, const Columns& columns) {
-    using Line = ColumnLine;
+    const Source name = breakName;
     ReportLayout layout{.geometry = "#REPORT,AT(167,1917,10531,6063),PAPER(PAPER:LETTER)#DETAIL,AT(,,,146)",
                         .landscape = true,
                         .header = {.title = "Distribucion de Horas ",
@@ -59,12 +69,12 @@ ReportLayout summarisedLayout(Context& run, const Columns& columns) {
                                    .timeLabel = "",
                                    .notes = selectionNotes(
                                        run, {.grouping = lastGrouping(columns), .rangeHeading = false, .dates = true})},
-                        .body = {.columns = {{"", "@s50", &Line::DESCPMTO}},
+                        .body = {.columns = {{"", "@s50", name}},
                                  .hiddenDetail = true,
-                                 .groups = {{.on = &Line::DESCPMTO, .footer = {inColumn(&Line::DESCPMTO), totals()}}},
+                                 .groups = {{.on = name, .footer = {inColumn(name), totals()}}},
                                  .pageFooter = {"Gran Total", totals()}},
-                        .textFile = {.fields = {&Line::DESCPMTO}},
-                        .exported = {"Reporte Imforme Resumido Columnario", {{"DESCPMTO", "@s254", &Line::DESCPMTO}}}};
+                        .textFile = {.fields = {name}},
+                        .exported = {"Reporte Imforme Resumido Columnario", {{"DESCPMTO", "@s254", name}}}};
     for (std::size_t at = 0; at < columnCount; ++at)
         addValueColumn(layout, columns, at, at == 0 ? "@n-15.2b" : "@n-15b", concat("VLRAGR", at + 1),
                        at == 0 ? "@n-15.2" : "@n-15");
@@ -74,7 +84,7 @@ ReportLayout summarisedLayout(Context& run, const Columns& columns) {
 struct ColumnarReport {
     Text key;
     ReportLayout (*layout)(Context&, const Columns&);
-    Text ColumnLine::*filedBy; ///< the files have one line for each of its values, in order
+    Text (*filedBy)(const ColumnLine&); ///< the files have one line for each of its values, in order
     bool integralSalaryColumn; ///< the integral rule applies to "%HSL", and not only to the valuation of events
     bool ruleUsesRow;
     Text noColumnsCaption;
@@ -102,7 +112,7 @@ void printColumnar(Context& run, const ColumnarReport& kind) {
             line.employee = row->employee;
             line.name = fullName(run.EMP);
             line.amounts = *amounts;
-            if (const auto [summed, isNew] = QLOC.try_emplace(line.*kind.filedBy, line); !isNew)
+            if (const auto [summed, isNew] = QLOC.try_emplace(kind.filedBy(line), line); !isNew)
                 for (std::size_t at = 0; at < columnCount; ++at) summed->second.amounts[at] += line.amounts[at];
             report.progress(line.name);
             report.printOnly(std::move(line));
@@ -118,7 +128,7 @@ void plov::GRAV::RPTCOMPCL(Context& run) {
     using namespace distribution;
     printColumnar(run, {.key = "grav:RptCompCl",
                         .layout = completeLayout,
-                        .filedBy = &ColumnLine::employee,
+                        .filedBy = employeeOf,
                         .integralSalaryColumn = true,
                         .ruleUsesRow = false,
                         .noColumnsCaption = "Atencion",
@@ -129,7 +139,7 @@ void plov::GRAV::RPTRESUCL(Context& run) {
     using namespace distribution;
     printColumnar(run, {.key = "grav:RptResuCl",
                         .layout = summarisedLayout,
-                        .filedBy = &ColumnLine::DESCPMTO,
+                        .filedBy = breakName,
                         .integralSalaryColumn = false,
                         .ruleUsesRow = true,
                         .noColumnsCaption = "Revise",

@@ -2,6 +2,7 @@
 #include "distribution/normal_lines.h"
 #include "distribution/procedures.h"
 
+#include <tuple>
 #include <utility>
 
 namespace plov::distribution {
@@ -29,7 +30,7 @@ ReportLayout layoutOf(Context& run) {
                              {"Deduciones|Valor", "@n12", &Line::deducted, Total::Summed},
                              {"Neto", "@n-13", &Line::net, Total::Summed}},
                  .hiddenDetail = true,
-                 .groups = {breakGroup(&Line::DESCPMTO, {totals()}, isByCompany(GLO)),
+                 .groups = {breakGroup(descriptionAndValue, {totals()}, isByCompany(GLO)),
                             {.on = &Line::employee,
                              .header = employeeHeader,
                              .footer = {"Total Empleado ", field("@s35", &Line::name), totals()}},
@@ -61,7 +62,8 @@ ReportLayout layoutOf(Context& run) {
 class ConceptSums {
 public:
     void add(const Line& line) {
-        Employee& employee = employees_.try_emplace({line.DESCPMTO, line.employee}, line.name).first->second;
+        Employee& employee =
+            employees_.try_emplace({line.DESCPMTO, line.RPMTO, line.employee}, line.name).first->second;
         addAmounts(employee.byConcept[line.conceptCode], line);
     }
 
@@ -69,7 +71,7 @@ public:
         for (const auto& [key, employee] : employees_)
             for (const auto& [code, sums] : employee.byConcept) {
                 Line line;
-                std::tie(line.DESCPMTO, line.employee) = key;
+                std::tie(line.DESCPMTO, line.RPMTO, line.employee) = key;
                 line.name = employee.name;
                 line.conceptCode = code;
                 line.description = cut(run.find<KAVEL::CPT>(code).DESCRIPCION, 30);
@@ -88,7 +90,7 @@ private:
         std::map<Text, Sums> byConcept;
     };
 
-    std::map<std::pair<Text, Text>, Employee> employees_; // by break description and code
+    std::map<std::tuple<Text, Text, Text>, Employee> employees_; // by break description and value, and by code
 };
 
 void print(Context& run, Report& report) {

@@ -31,4 +31,8 @@ Group breakGroup(Source on, const Band& sums, bool pageAfter) {
             .pageAfter = pageAfter};
 }
 
+Value descriptionAndValue(const BreakLine& line) {
+    return Value{line.DESCPMTO + '\n' + line.RPMTO};
+}
+
 } // namespace plov::distribution

@@ -47,4 +47,8 @@ Band operator+(Band left, const Band& right);
 /// The break's description over its lines, and its value and `sums` under them.
 Group breakGroup(Source on, const Band& sums, bool pageAfter);
 
+/// A break's description, together with its value: levels such as the employee or the payroll add nothing to the
+/// description, and their breaks must not run into one another.
+Value descriptionAndValue(const BreakLine& line);
+
 } // namespace plov::distribution

@@ -73,6 +73,18 @@ TEST_P(ColumnarReports, TheSummaryTellsBreaksApartByTheirWholeDescription) {
                                         StartsWith("Departamento : A-Oriente-2,000000000000004,000000000000001,")));
 }
 
+TEST_P(ColumnarReports, TheSummaryKeepsBreaksWithoutADescriptionApart) {
+    // A break by employee has a value but no description: each employee still gets a line, named by the value.
+    define("('1', 'TODO', 'Horas', ''), ('2', 'TODO', '', '')");
+    post("MLQ", "", "('1', 'SU', 8, 100), ('2', 'SU', 4, 50), ('2', 'DE', 0, 20)");
+    print("Liquidacion", summary, steps::level("Empleado", 1, "1", "2"));
+
+    EXPECT_THAT(bodyLines(), ElementsAre("1 | 8.00 | 100", "2 | 4.00 | 30", "Gran Total | 12.00 | 130"));
+    EXPECT_THAT(textFile(), ElementsAre(StartsWith("1,000000000000008,000000000000100,"),
+                                        StartsWith("2,000000000000004,000000000000030,")));
+    EXPECT_THAT(amounts(2), ElementsAre("8 100", "4 30"));
+}
+
 TEST_P(ColumnarReports, AnAverageNeverDividesByAnEarlierEmployeesPayrollType) {
     define("('1', 'TODO', 'Promedio', '')");
     post("NVN", "", "('2', 'HE', 100, 0), ('1', 'SU', 60, 5)");

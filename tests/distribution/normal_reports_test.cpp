@@ -79,6 +79,13 @@ TEST_P(NormalReports, AnEmployeesConceptsAreSummedUnderTheEmployeesOwnSalary) {
                             "2,Díaz Ana,SU,Sueldo,000000000000012,000000000000151,000000000000000,000000000000151,"));
 }
 
+TEST_P(NormalReports, EmployeeConceptsTotalEachBreakEvenWithoutADescription) {
+    post("MLQ", "", "('1', 'SU', 8, 100), ('2', 'SU', 4, 50), ('2', 'DE', 0, 20)");
+    print("Liquidacion", employeeConcepts, steps::level("Empleado", 1, "1", "2"));
+    EXPECT_THAT(bodyLines(), IsSupersetOf({"Total 1 | 8.00 | 100 | 0 | 100", "Total 2 | 4.00 | 50 | 20 | 30",
+                                           "Gran Total | 12.00 | 150 | 20 | 130"}));
+}
+
 TEST_P(NormalReports, SummarisedKeepsBenefitsOutOfTheNet) {
     post("MLQ", "DPTO, TIPO_C",
          "('1', 'SU', 8, 100, 'A', ''), ('1', 'BE', 0, 30, 'A', '2'), ('2', 'SU', 4, 50, 'A', ''), "
