@@ -116,6 +116,42 @@ TEST_F(Windows, MoveThroughAListFromItsSearchEntry) {
     EXPECT_EQ(highlighted, 2);
 }
 
+// A handler that takes its time lets the changed drop list be laid out before the rows that it shows change.
+TEST_F(Windows, GiveBackTheRoomOfRowsThatAreHidden) {
+    Text kind = "Fechas";
+    Date from, to;
+    Text payrollType, payrollClass, year;
+    std::latch listLaidOut{1};
+    const auto program = [&] {
+        Window window{desktop, "Novedades"};
+        const auto kindChosen = [&] {
+            if (kind == "Fechas") listLaidOut.wait();
+        };
+        const auto asking = [&kind](const char* what) { return [&kind, what] { return kind == what; }; };
+        window.add(
+            {{prompt("Tipo :"), dropList("KIND", {"Fechas", "Periodo"}, kind).onAccepted(kindChosen)},
+             Row{prompt("Fecha :"), entry("F_D", "@d6.", from), entry("F_H", "@d6.", to)}.shownWhen(asking("Fechas")),
+             Row{prompt("Nomina :"), entry("TIPO", "@s2", payrollType), entry("CLASE", "@s2", payrollClass)}.shownWhen(
+                 asking("Periodo")),
+             Row{prompt("Año :"), entry("ANO", "@s4", year)}.shownWhen(asking("Periodo")),
+             buttonBar({closeButton("?Close", "Salir")})});
+        window.show();
+    };
+    work(program, [&] {
+        QWidget& window = turnTo("Novedades");
+        const int low = window.height();
+        press(Qt::Key_Down);
+        waitUntil("the rows of a period", [&] { return window.height() > low; });
+        const int high = window.height();
+        press(Qt::Key_Up);
+        QTest::qWait(100);
+        listLaidOut.count_down();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.height() == low; }, 2'000))
+            << "from " << high << " to " << window.height() << ", not " << low;
+        press(Qt::Key_Escape);
+    });
+}
+
 TEST_F(Windows, BlockOnlyTheirOwnThreadAndAllEndWithTheFirst) {
     Text covered;
     std::atomic<int> ended = 0;
