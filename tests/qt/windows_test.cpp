@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOption>
 
 #include <atomic>
 #include <latch>
@@ -148,6 +149,43 @@ TEST_F(Windows, GiveBackTheRoomOfRowsThatAreHidden) {
         listLaidOut.count_down();
         EXPECT_TRUE(QTest::qWaitFor([&] { return window.height() == low; }, 2'000))
             << "from " << high << " to " << window.height() << ", not " << low;
+        press(Qt::Key_Escape);
+    });
+}
+
+// Fusion draws the focus of a check box or a drop list only once the keyboard has moved it.
+TEST_F(Windows, ShowWhereEnterAndARefusalLeaveTheFocus) {
+    Text code;
+    bool retired = false;
+    Text order = "Codigo";
+    const auto program = [&] {
+        Window window{desktop, "Catalogo"};
+        const auto print = [&] {
+            if (!isBlank(code)) return window.close();
+            message(desktop, "Diligencie campos de Pantalla", "Revise");
+            window.select("ORDEN");
+        };
+        window.add({{prompt("Empleado :"), entry("EMPLEADO", "@s7", code)},
+                    checkBox("RETIRADOS", "Incluye Retirados ?", retired),
+                    {prompt("Orden :"), dropList("ORDEN", {"Codigo", "Apellido"}, order)},
+                    buttonBar({button("?Print", "&Informe", print), closeButton("?Close", "&Salir")})});
+        window.show();
+    };
+    const auto focusIsDrawn = [](const char* what) {
+        QStyleOption option;
+        option.initFrom(QApplication::focusWidget());
+        EXPECT_TRUE(option.state.testFlags(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange)) << what;
+    };
+    work(program, [&] {
+        turnTo("Catalogo");
+        type("\n");
+        waitUntil("the check box", [] { return QApplication::focusWidget()->inherits("QCheckBox"); });
+        focusIsDrawn("on the check box");
+        press(Qt::Key_I, Qt::AltModifier);
+        turnTo("Revise");
+        type("\n");
+        waitUntil("the drop list", [] { return QApplication::focusWidget()->inherits("QComboBox"); });
+        focusIsDrawn("on the drop list");
         press(Qt::Key_Escape);
     });
 }

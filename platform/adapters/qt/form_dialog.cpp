@@ -148,7 +148,8 @@ void FormDialog::takeEnter(int control) {
     if (const int button = defaultButton(); button >= 0) return report({Type::Pressed, button});
     commitEdits();
     if (const int page = find(ControlKind::Page); page >= 0) return focusControl(page);
-    // From entry to entry, past the lookup buttons between them.
+    // From entry to entry, past the lookup buttons between them, and drawn as Tab would draw it.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     for (std::size_t step = 0; step < controls_.size() && focusNextChild(); ++step)
         if (focused() < 0 || !isSmallButton(view_.controls[focused()])) break;
 }
@@ -157,7 +158,8 @@ void FormDialog::focusControl(int control) {
     QWidget* widget = control < 0 ? nullptr : controls_[control].widget;
     if (widget == nullptr) return;
     layout_.reveal(widget);
-    widget->clearFocus(); // taking it anew selects an entry's text
+    setAttribute(Qt::WA_KeyboardFocusChange); // where the window puts the focus, the person must see it
+    widget->clearFocus();                     // taking it anew selects an entry's text
     widget->setFocus(Qt::TabFocusReason);
 }
 
