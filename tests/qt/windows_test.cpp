@@ -190,6 +190,38 @@ TEST_F(Windows, ShowWhereEnterAndARefusalLeaveTheFocus) {
     });
 }
 
+TEST_F(Windows, CloseAMenuWithEscapeOnceItsMenuHasBeenUsed) {
+    int chosen = 0;
+    const auto program = [&] {
+        Window{desktop, "Menu", {menu("?Menu", "&Informes"), menuItem("?Uno", "&Uno", [&] { ++chosen; })}}.show();
+    };
+    // A menu's list takes the keys without being the focus window, and may leave none behind.
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        if (QWidget* list = QApplication::activePopupWidget()) return QTest::keyClick(list, key, modifiers);
+        QTest::keyClick(shown("Menu")->windowHandle(), key, modifiers);
+    };
+    const auto inTheMenu = [&](Qt::Key key) {
+        turnTo("Menu");
+        press(Qt::Key_I, Qt::AltModifier);
+        waitUntil("the menu", [] { return QApplication::activePopupWidget() != nullptr; });
+        press(key);
+    };
+    work(program, [&] {
+        inTheMenu(Qt::Key_Return);
+        waitUntil("the choice", [&] { return chosen == 1; });
+        inTheMenu(Qt::Key_Escape);
+        waitUntil("the menu to close", [] { return QApplication::activePopupWidget() == nullptr; });
+        QTest::qWait(100);
+        ASSERT_NE(shown("Menu"), nullptr) << "closed with its menu";
+        for (int times = 0; times < 2 && shown("Menu") != nullptr; ++times) { // the first may leave the bar
+            press(Qt::Key_Escape);
+            QTest::qWait(100);
+        }
+        waitUntilGone("Menu");
+    });
+    EXPECT_EQ(chosen, 1);
+}
+
 TEST_F(Windows, BlockOnlyTheirOwnThreadAndAllEndWithTheFirst) {
     Text covered;
     std::atomic<int> ended = 0;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -100,6 +101,13 @@ void FormDialog::commitEdits() {
 }
 
 bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (const auto* bar = qobject_cast<QMenuBar*>(watched)) {
+        // The bar keeps the focus after a choice, and would swallow the Escape that leaves the window.
+        const bool leaves = event->type() == QEvent::KeyPress &&
+                            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && bar->activeAction() == nullptr;
+        if (leaves) reject();
+        return leaves;
+    }
     if (event->type() == QEvent::KeyPress) return takeKey(*static_cast<QKeyEvent*>(event));
     // A double click on a button is one press, except where quick clicks leaf through pages.
     return event->type() == QEvent::MouseButtonDblClick && watched->inherits("QPushButton") &&

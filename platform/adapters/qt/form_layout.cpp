@@ -127,7 +127,10 @@ void FormLayout::fit() {
 }
 
 void FormLayout::addMenuPart(std::size_t index, const ControlView& view, const std::function<void(int)>& choose) {
-    if (column_->menuBar() == nullptr) column_->setMenuBar(new QMenuBar);
+    if (column_->menuBar() == nullptr) {
+        column_->setMenuBar(new QMenuBar);
+        column_->menuBar()->installEventFilter(&window_);
+    }
     auto* bar = static_cast<QMenuBar*>(column_->menuBar());
     QAction* action = nullptr;
     if (view.kind == ControlKind::Menu) {
