@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOption>
 
 #include <atomic>
 #include <latch>
@@ -114,6 +115,111 @@ TEST_F(Windows, MoveThroughAListFromItsSearchEntry) {
     });
     EXPECT_EQ(search, "de la o");
     EXPECT_EQ(highlighted, 2);
+}
+
+// A handler that takes its time lets the changed drop list be laid out before the rows that it shows change.
+TEST_F(Windows, GiveBackTheRoomOfRowsThatAreHidden) {
+    Text kind = "Fechas";
+    Date from, to;
+    Text payrollType, payrollClass, year;
+    std::latch listLaidOut{1};
+    const auto program = [&] {
+        Window window{desktop, "Novedades"};
+        const auto kindChosen = [&] {
+            if (kind == "Fechas") listLaidOut.wait();
+        };
+        const auto asking = [&kind](const char* what) { return [&kind, what] { return kind == what; }; };
+        window.add(
+            {{prompt("Tipo :"), dropList("KIND", {"Fechas", "Periodo"}, kind).onAccepted(kindChosen)},
+             Row{prompt("Fecha :"), entry("F_D", "@d6.", from), entry("F_H", "@d6.", to)}.shownWhen(asking("Fechas")),
+             Row{prompt("Nomina :"), entry("TIPO", "@s2", payrollType), entry("CLASE", "@s2", payrollClass)}.shownWhen(
+                 asking("Periodo")),
+             Row{prompt("Año :"), entry("ANO", "@s4", year)}.shownWhen(asking("Periodo")),
+             buttonBar({closeButton("?Close", "Salir")})});
+        window.show();
+    };
+    work(program, [&] {
+        QWidget& window = turnTo("Novedades");
+        const int low = window.height();
+        press(Qt::Key_Down);
+        waitUntil("the rows of a period", [&] { return window.height() > low; });
+        const int high = window.height();
+        press(Qt::Key_Up);
+        QTest::qWait(100);
+        listLaidOut.count_down();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.height() == low; }, 2'000))
+            << "from " << high << " to " << window.height() << ", not " << low;
+        press(Qt::Key_Escape);
+    });
+}
+
+// Fusion draws the focus of a check box or a drop list only once the keyboard has moved it.
+TEST_F(Windows, ShowWhereEnterAndARefusalLeaveTheFocus) {
+    Text code;
+    bool retired = false;
+    Text order = "Codigo";
+    const auto program = [&] {
+        Window window{desktop, "Catalogo"};
+        const auto print = [&] {
+            if (!isBlank(code)) return window.close();
+            message(desktop, "Diligencie campos de Pantalla", "Revise");
+            window.select("ORDEN");
+        };
+        window.add({{prompt("Empleado :"), entry("EMPLEADO", "@s7", code)},
+                    checkBox("RETIRADOS", "Incluye Retirados ?", retired),
+                    {prompt("Orden :"), dropList("ORDEN", {"Codigo", "Apellido"}, order)},
+                    buttonBar({button("?Print", "&Informe", print), closeButton("?Close", "&Salir")})});
+        window.show();
+    };
+    const auto focusIsDrawn = [](const char* what) {
+        QStyleOption option;
+        option.initFrom(QApplication::focusWidget());
+        EXPECT_TRUE(option.state.testFlags(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange)) << what;
+    };
+    work(program, [&] {
+        turnTo("Catalogo");
+        type("\n");
+        waitUntil("the check box", [] { return QApplication::focusWidget()->inherits("QCheckBox"); });
+        focusIsDrawn("on the check box");
+        press(Qt::Key_I, Qt::AltModifier);
+        turnTo("Revise");
+        type("\n");
+        waitUntil("the drop list", [] { return QApplication::focusWidget()->inherits("QComboBox"); });
+        focusIsDrawn("on the drop list");
+        press(Qt::Key_Escape);
+    });
+}
+
+TEST_F(Windows, CloseAMenuWithEscapeOnceItsMenuHasBeenUsed) {
+    int chosen = 0;
+    const auto program = [&] {
+        Window{desktop, "Menu", {menu("?Menu", "&Informes"), menuItem("?Uno", "&Uno", [&] { ++chosen; })}}.show();
+    };
+    // A menu's list takes the keys without being the focus window, and may leave none behind.
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        if (QWidget* list = QApplication::activePopupWidget()) return QTest::keyClick(list, key, modifiers);
+        QTest::keyClick(shown("Menu")->windowHandle(), key, modifiers);
+    };
+    const auto inTheMenu = [&](Qt::Key key) {
+        turnTo("Menu");
+        press(Qt::Key_I, Qt::AltModifier);
+        waitUntil("the menu", [] { return QApplication::activePopupWidget() != nullptr; });
+        press(key);
+    };
+    work(program, [&] {
+        inTheMenu(Qt::Key_Return);
+        waitUntil("the choice", [&] { return chosen == 1; });
+        inTheMenu(Qt::Key_Escape);
+        waitUntil("the menu to close", [] { return QApplication::activePopupWidget() == nullptr; });
+        QTest::qWait(100);
+        ASSERT_NE(shown("Menu"), nullptr) << "closed with its menu";
+        for (int times = 0; times < 2 && shown("Menu") != nullptr; ++times) { // the first may leave the bar
+            press(Qt::Key_Escape);
+            QTest::qWait(100);
+        }
+        waitUntilGone("Menu");
+    });
+    EXPECT_EQ(chosen, 1);
 }
 
 TEST_F(Windows, BlockOnlyTheirOwnThreadAndAllEndWithTheFirst) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -100,6 +101,13 @@ void FormDialog::commitEdits() {
 }
 
 bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (const auto* bar = qobject_cast<QMenuBar*>(watched)) {
+        // The bar keeps the focus after a choice, and would swallow the Escape that leaves the window.
+        const bool leaves = event->type() == QEvent::KeyPress &&
+                            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && bar->activeAction() == nullptr;
+        if (leaves) reject();
+        return leaves;
+    }
     if (event->type() == QEvent::KeyPress) return takeKey(*static_cast<QKeyEvent*>(event));
     // A double click on a button is one press, except where quick clicks leaf through pages.
     return event->type() == QEvent::MouseButtonDblClick && watched->inherits("QPushButton") &&
@@ -148,7 +156,8 @@ void FormDialog::takeEnter(int control) {
     if (const int button = defaultButton(); button >= 0) return report({Type::Pressed, button});
     commitEdits();
     if (const int page = find(ControlKind::Page); page >= 0) return focusControl(page);
-    // From entry to entry, past the lookup buttons between them.
+    // From entry to entry, past the lookup buttons between them, and drawn as Tab would draw it.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     for (std::size_t step = 0; step < controls_.size() && focusNextChild(); ++step)
         if (focused() < 0 || !isSmallButton(view_.controls[focused()])) break;
 }
@@ -157,7 +166,8 @@ void FormDialog::focusControl(int control) {
     QWidget* widget = control < 0 ? nullptr : controls_[control].widget;
     if (widget == nullptr) return;
     layout_.reveal(widget);
-    widget->clearFocus(); // taking it anew selects an entry's text
+    setAttribute(Qt::WA_KeyboardFocusChange); // where the window puts the focus, the person must see it
+    widget->clearFocus();                     // taking it anew selects an entry's text
     widget->setFocus(Qt::TabFocusReason);
 }
 

@@ -111,14 +111,15 @@ void FormLayout::reveal(QWidget* widget) {
 
 void FormLayout::fit() {
     if (window_.isVisible() && (roomy_ || window_.isMaximized())) return;
+    // Activating the layout anew forgets what its inner layouts knew of rows that have just been hidden.
     column_->invalidate();
+    column_->activate();
     const QMargins titleAndBorders{20, 10, 20, 50};
     const QSize wanted =
         column_->totalSizeHint().expandedTo({menu_ != nullptr ? 640 : 340, menu_ != nullptr ? 320 : 0});
     if (wanted == fitted_) return;
     fitted_ = wanted;
     const QSize size = wanted.expandedTo({window_.isVisible() ? window_.width() : 0, 0});
-    column_->activate();
     const QRect room = window_.screen()->availableGeometry().marginsRemoved(titleAndBorders);
     window_.resize(size.boundedTo(room.size()));
     // Centred over its parent, a window as tall as the screen would have its title out of reach.
@@ -126,7 +127,10 @@ void FormLayout::fit() {
 }
 
 void FormLayout::addMenuPart(std::size_t index, const ControlView& view, const std::function<void(int)>& choose) {
-    if (column_->menuBar() == nullptr) column_->setMenuBar(new QMenuBar);
+    if (column_->menuBar() == nullptr) {
+        column_->setMenuBar(new QMenuBar);
+        column_->menuBar()->installEventFilter(&window_);
+    }
     auto* bar = static_cast<QMenuBar*>(column_->menuBar());
     QAction* action = nullptr;
     if (view.kind == ControlKind::Menu) {
