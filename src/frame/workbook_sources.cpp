@@ -20,9 +20,31 @@ Result ValueSources::read(const Text& table, const Query& query, TextView traceL
     return select(run_, table, query);
 }
 
+/// The hours-distribution window may hand over a list of periods instead of a range; the figures then cover the
+/// chosen periods alone, whatever its hidden range still holds.
+bool ValueSources::overChosenPeriods() const {
+    return run_.GLO.TIP_DAT != "Empleados" && run_.GLO.TIP_PROC == "Seleccion";
+}
+
+Text ValueSources::inPeriods(const Text& table) const {
+    const GlobalFields& GLO = run_.GLO;
+    if (!overChosenPeriods()) return inPeriodRange(table, GLO);
+    Text condition;
+    for (const ChosenPeriod& QCN : GLO.QCN)
+        appendTo(condition, " OR ", inPeriod(table, {QCN.ANO, QCN.MES, QCN.PERIODO}));
+    return condition.empty() ? "1 = 0" : '(' + condition + ')';
+}
+
 Text ValueSources::inMonthRange(const Text& table) const {
     const GlobalFields& GLO = run_.GLO;
-    return between(table + ".ANO," + table + ".MES", GLO.ANO_D + GLO.MES_D, GLO.ANO_H + GLO.MES_H);
+    if (!overChosenPeriods())
+        return between(table + ".ANO," + table + ".MES", GLO.ANO_D + GLO.MES_D, GLO.ANO_H + GLO.MES_H);
+    std::set<std::pair<Text, Text>> months;
+    for (const ChosenPeriod& QCN : GLO.QCN) months.emplace(QCN.ANO, QCN.MES);
+    Text condition;
+    for (const auto& [year, month] : months)
+        appendTo(condition, " OR ", equals(table + ".ANO", year) + " AND " + equals(table + ".MES", month));
+    return condition.empty() ? "1 = 0" : '(' + condition + ')';
 }
 
 /// Employee, concept, value and hours of the grouping's rows, each employee's in the payroll that is now theirs.
@@ -72,7 +94,7 @@ Decimal ValueSources::posted(const ValueColumn& column) {
     const auto [entry, isNew] = posted_.try_emplace(column.AGRCPT);
     if (isNew) {
         Query query = ofGrouping("MLQ", column);
-        query.where.push_back(inPeriodRange("MLQ", run_.GLO) + " AND MLQ.ESTADO IN ('', '2')");
+        query.where.push_back(inPeriods("MLQ") + " AND MLQ.ESTADO IN ('', '2')");
         for (Result rows = read("MLQ", query, " --FILTRADO MLQ "); rows.next();) {
             const auto member = column.concepts.find(rows.text(1));
             if (member == column.concepts.end()) continue;

@@ -8,7 +8,7 @@
 
 namespace plov::workbook {
 
-/// Each source reads the whole period range in one statement, when it is first asked.
+/// Each source reads the whole period range, or the chosen periods, in one statement, when it is first asked.
 class ValueSources {
 public:
     ValueSources(Context& run, const Traces& trace) : run_{run}, trace_{trace} {}
@@ -47,6 +47,8 @@ private:
 
     Result read(const Text& table, const Query& query, TextView traceLabel);
     Query ofGrouping(const Text& table, const ValueColumn& column) const;
+    bool overChosenPeriods() const;
+    Text inPeriods(const Text& table) const;
     Text inMonthRange(const Text& table) const;
     Counts count(const Text& counted, std::vector<Text> by, const Text& condition);
     int countInHand(Counts& counts);

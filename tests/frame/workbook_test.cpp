@@ -79,9 +79,10 @@ protected:
                options + "\npress Clasificacion\n" + levels + steps::goOn + answer + "\nclose";
     }
 
-    /// March and April, as the hours-distribution window hands them over.
+    /// March and April, as the hours-distribution window hands them over; or, when some are `chosen`, those periods
+    /// alone, its range of March and April left behind.
     void fromMovement(const Text& TIP_DAT, const Text& table, const Lines& levels = {},
-                      TextView answer = "press Aceptar") {
+                      TextView answer = "press Aceptar", const std::vector<ChosenPeriod>& chosen = {}) {
         const auto call = [&](Context& run) {
             GlobalFields& GLO = run.GLO;
             GLO.INFORME = "X";
@@ -93,7 +94,9 @@ protected:
             GLO.QCL.clear();
             for (const Text& field : levels) GLO.QCL.push_back({.CNS = 1, .CAMPO = field});
             applyClassification(GLO, table + ".EMPLEADO");
-            GLO.FILTRADO = GLO.FILTRADO_EXP = inPeriodRange(table, GLO);
+            GLO.TIP_PROC = chosen.empty() ? "Rango" : "Seleccion";
+            GLO.QCN = chosen;
+            GLO.FILTRADO = GLO.FILTRADO_EXP = chosen.empty() ? inPeriodRange(table, GLO) : inChosenPeriods(table, GLO);
             withProcessLog(run, "", [&] { PLOV::WINEXPEXCEL(run); });
         };
         withContext(call, answer);
@@ -195,6 +198,10 @@ TEST_P(WorkbookExport, MarkedColumnsReadTheWholeRange) {
     fromMovement("Liquidacion", "MLQ");
     EXPECT_THAT(cells(),
                 ElementsAre("2: 649.99|90|30|2.02|3|4|11|22", "3: 352.5|50|0|0|0|0|0|0", "4: 20|4|0|0|0|0|0|0"));
+
+    Tool::python("workbooks.py", {"make", path("libro.xlsx"), "empty"}).lines();
+    fromMovement("Liquidacion", "MLQ", {}, "press Aceptar", {{"01", "01", "2024", "03", "01"}});
+    EXPECT_THAT(cells(), ElementsAre("2: 399.99|60|10|1.01|3|4|1|2", "3: 352.5|50|0|0|0|0|0|0"));
 }
 
 TEST_P(WorkbookExport, EventsAreValuedAndShowTheirOwnCostCentre) {
