@@ -48,12 +48,14 @@ Text inPeriodRange(const Text& table, const GlobalFields& GLO) {
     return condition;
 }
 
-Text inChosenPeriods(const Text& table, const GlobalFields& GLO) {
+Text inChosenPeriods(const Text& table, const GlobalFields& GLO, ChosenPayrolls payrolls) {
     Text condition;
-    for (const ChosenPeriod& QCN : GLO.QCN)
+    for (const ChosenPeriod& QCN : GLO.QCN) {
+        const Text period = inPeriod(table, {QCN.ANO, QCN.MES, QCN.PERIODO});
         appendTo(condition, " OR ",
-                 inPayroll(table, QCN.TIPO_NOM, QCN.CLASE_NOM) + " AND " +
-                     inPeriod(table, {QCN.ANO, QCN.MES, QCN.PERIODO}));
+                 payrolls == ChosenPayrolls::Own ? inPayroll(table, QCN.TIPO_NOM, QCN.CLASE_NOM) + " AND " + period
+                                                 : period);
+    }
     return condition.empty() ? "1 = 0" : '(' + condition + ')';
 }
 

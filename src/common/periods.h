@@ -43,7 +43,8 @@ Text inPeriod(const Text& table, const Period& period);
 /// From the "from" period to the "to" period, of any payroll.
 Text inPeriodRange(const Text& table, const GlobalFields& GLO);
 
-/// Any period of GLO.QCN, each in its own payroll.
-Text inChosenPeriods(const Text& table, const GlobalFields& GLO);
+/// Any period of GLO.QCN, each in its own payroll, or in any payroll where a caller selects the payroll itself.
+enum class ChosenPayrolls { Own, Any };
+Text inChosenPeriods(const Text& table, const GlobalFields& GLO, ChosenPayrolls payrolls = ChosenPayrolls::Own);
 
 } // namespace plov

@@ -28,11 +28,8 @@ bool ValueSources::overChosenPeriods() const {
 
 Text ValueSources::inPeriods(const Text& table) const {
     const GlobalFields& GLO = run_.GLO;
-    if (!overChosenPeriods()) return inPeriodRange(table, GLO);
-    Text condition;
-    for (const ChosenPeriod& QCN : GLO.QCN)
-        appendTo(condition, " OR ", inPeriod(table, {QCN.ANO, QCN.MES, QCN.PERIODO}));
-    return condition.empty() ? "1 = 0" : '(' + condition + ')';
+    // Each employee's rows are read in the payroll that is now theirs.
+    return overChosenPeriods() ? inChosenPeriods(table, GLO, ChosenPayrolls::Any) : inPeriodRange(table, GLO);
 }
 
 Text ValueSources::inMonthRange(const Text& table) const {
