@@ -42,15 +42,17 @@ Failure fileFailure(TextView action, const Path& path, int error) {
     return Failure{"No se pudo " + Text{action} + " el archivo " + path.string() + ": " + reasonFor(error)};
 }
 
-std::string readFile(const Path& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rbe");
-    if (file == nullptr) throw fileFailure("leer", path, errno);
-    std::string bytes;
+void readBlocks(const Path& path, const std::function<void(std::string_view)>& take) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{std::fopen(path.c_str(), "rbe"), std::fclose};
+    if (!file) throw fileFailure("leer", path, errno);
     std::array<char, 1 << 16> block;
-    while (const std::size_t count = std::fread(block.data(), 1, block.size(), file)) bytes.append(block.data(), count);
-    const int error = std::ferror(file) != 0 ? errno : 0;
-    std::fclose(file);
-    if (error != 0) throw fileFailure("leer", path, error);
+    while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get())) take({block.data(), count});
+    if (std::ferror(file.get()) != 0) throw fileFailure("leer", path, errno);
+}
+
+std::string readFile(const Path& path) {
+    std::string bytes;
+    readBlocks(path, [&](std::string_view block) { bytes += block; });
     return bytes;
 }
 

@@ -21,6 +21,8 @@ bool fileExists(const Path& path);
 /// "No se pudo <action> el archivo <path>: <reason>", the reason taken from an errno value.
 Failure fileFailure(TextView action, const Path& path, int error);
 
+/// Hands the file to `take` a block at a time, so that a large one need not be held whole.
+void readBlocks(const Path& path, const std::function<void(std::string_view block)>& take);
 std::string readFile(const Path& path);
 void writeFile(const Path& path, std::string_view bytes);
 

@@ -24,8 +24,9 @@ Text benefitSignOf(const KAVEL::MLQ& MLQ) {
 
 Movement weighted(Movement row, const KAVEL::CAD& CAD, bool signApplies) {
     if (signApplies && CAD.SIGNO != "+") row.value = -row.value;
-    row.value *= shareOrWhole(CAD);
-    row.hours *= shareOrWhole(CAD);
+    const double share = shareOrWhole(CAD);
+    row.value *= share;
+    row.hours *= share;
     return row;
 }
 

@@ -4,10 +4,6 @@
 #include "distribution/procedures.h"
 #include "frame/classification.h"
 
-#include <array>
-#include <cerrno>
-#include <cstdio>
-
 namespace plov::distribution {
 namespace {
 
@@ -104,22 +100,14 @@ private:
     Amounts sums_;
 };
 
-void copyInto(OutputFile& file, const Path& earlier) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in{std::fopen(earlier.c_str(), "rbe"), std::fclose};
-    if (!in) throw fileFailure("leer", earlier, errno);
-    std::array<char, 1 << 16> bytes{};
-    while (const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), in.get()))
-        file.write({bytes.data(), read});
-    if (std::ferror(in.get()) != 0) throw fileFailure("leer", earlier, errno);
-}
-
 /// The lines go to a new file that takes the earlier one's place only once all are written, so that a run that fails
 /// or is cancelled leaves the earlier file as it was. Without "Borrar Archivo Anterior ?" the new file starts with it.
 void writeExportFile(Context& run, const std::function<void(OutputFile&)>& writeLines) {
     const Path path = run.path(run.GLO.ARH_EXP);
     replaceFile(path, [&](const Path& temporary) {
         OutputFile file{temporary};
-        if (!run.GLO.DELETE && temporary != path && fileExists(path)) copyInto(file, path);
+        if (!run.GLO.DELETE && temporary != path && fileExists(path))
+            readBlocks(path, [&](std::string_view block) { file.write(block); });
         writeLines(file);
         file.close();
     });
