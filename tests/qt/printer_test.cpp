@@ -1,6 +1,6 @@
 #include "outputs/tool.h"
 #include "qt/qt_front_end.h"
-#include "runtime/band_engine.h"
+#include "qt/underlined_page.h"
 
 #include <gmock/gmock.h>
 
@@ -70,12 +70,7 @@ TEST_F(Pdf, AlignsATextInItsBoxAndNarrowsOneThatIsTooWide) {
 }
 
 TEST_F(Pdf, DrawsTheLineUnderAnUnderlinedTextAndNoFurther) {
-    Page page;
-    BandEngine engine{{.masthead = {Cell{"Datos de Control"}.underlined().centered()},
-                       .body = {.columns = {{"", "@s1", constant("x")}}}},
-                      [&](const Page& made) { page = made; }};
-    engine.print(std::make_shared<PrintLine>());
-    engine.finish();
+    Page page = underlinedPage();
     ASSERT_THAT(page.rules, testing::SizeIs(1));
     const Box line = page.rules[0].box;
     add(page);

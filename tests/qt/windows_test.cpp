@@ -1,7 +1,7 @@
 #include "qt/clerk.h"
 #include "qt/page_view.h"
 #include "qt/qt_front_end.h"
-#include "runtime/band_engine.h"
+#include "qt/underlined_page.h"
 #include "runtime/window.h"
 
 #include <QLabel>
@@ -275,12 +275,7 @@ TEST_F(Windows, LaunchAProgramWithThePathAsOneArgument) {
 }
 
 TEST_F(Windows, PreviewTheLineUnderAnUnderlinedTextAndNoFurther) {
-    Page page;
-    BandEngine engine{{.masthead = {Cell{"Datos de Control"}.underlined().centered()},
-                       .body = {.columns = {{"", "@s1", constant("x")}}}},
-                      [&](const Page& made) { page = made; }};
-    engine.print(std::make_shared<PrintLine>());
-    engine.finish();
+    Page page = underlinedPage();
     ASSERT_THAT(page.rules, testing::SizeIs(1));
     const int length = page.rules[0].box.width;
 
