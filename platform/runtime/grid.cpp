@@ -39,6 +39,16 @@ Need needOf(const Column& column, float size) {
     return {std::max(need.natural * emOf(size), heading), std::max(need.least * emOf(size), heading * 0.9)};
 }
 
+/// A line under the text of a mark, as long as the text.
+RuleMark underlineOf(const TextMark& mark) {
+    const int width =
+        std::min(textWidth(mark.align == Align::Left ? trimRight(mark.text) : trim(mark.text), mark.size, mark.bold),
+                 mark.box.width);
+    const int spare = mark.box.width - width;
+    const int x = mark.box.x + (mark.align == Align::Left ? 0 : mark.align == Align::Center ? spare / 2 : spare);
+    return {{x, mark.box.y + mark.box.height / 2 + static_cast<int>(emOf(mark.size) * 0.45), width, 0}};
+}
+
 std::vector<Text> wrapped(Text text, int width, float size, bool bold) {
     std::vector<Text> lines;
     while (textWidth(text, size, bold) * narrowest > width && length(text) > 1) {
@@ -67,8 +77,11 @@ struct Grid::Run {
     bool bold;
     bool isFigure = false; ///< stays on one line, and nothing runs on after it
     bool ruleAbove = false;
+    bool underlined = false;
+    bool isBeside = false; ///< follows the run before it
 
     int measure() const { return textWidth(text, size, bold); }
+    int blank() const { return textWidth(" ", size, bold); }
 };
 
 Align Grid::Slot::align() const {
@@ -178,6 +191,7 @@ Block Grid::set(const Band& band, const CellText& textOf, Style style) const {
                                    size,
                                    cell.align.value_or(Align::Left),
                                    font_.bold || cell.isBold});
+            if (cell.isUnderlined) block.rules.push_back(underlineOf(block.texts.back()));
         } else {
             // A cell under a column that the row has passed already starts the next row.
             if (cell.column != 0 && !row.empty() && row.back().place == Run::Place::InSlot &&
@@ -193,7 +207,18 @@ Block Grid::set(const Band& band, const CellText& textOf, Style style) const {
 void Grid::addToRow(std::vector<Run>& row, const Cell& cell, Text text, Style style) const {
     const float size = font_.size * cell.scale;
     const bool bold = font_.bold || style.bold || cell.isBold;
-    if (cell.column != 0) {
+    const bool runsOn =
+        !row.empty() && cell.column == 0 && cell.align.value_or(Align::Left) == Align::Left && !row.back().isFigure;
+    // A line under only part of a text makes the rest a text of its own.
+    if (!row.empty() && (cell.isBeside || (runsOn && (cell.isUnderlined || row.back().underlined)))) {
+        if (text.empty()) return;
+        const Run& last = row.back();
+        row.push_back({last.place, last.extent, Align::Left, std::move(text), size, bold});
+        row.back().isBeside = true;
+    } else if (runsOn) {
+        appendTo(row.back().text, " ", text);
+        return;
+    } else if (cell.column != 0) {
         const Slot& under = slot(cell.column);
         const Picture::Kind kind = cell.picture.kind();
         const bool isSum = cell.kind == Cell::Kind::Sum || cell.kind == Cell::Kind::Ratio;
@@ -204,23 +229,41 @@ void Grid::addToRow(std::vector<Run>& row, const Cell& cell, Text text, Style st
     } else if (cell.align.value_or(Align::Left) != Align::Left) {
         const auto place = cell.align == Align::Center ? Run::Place::Center : Run::Place::Right;
         row.push_back({place, area_, *cell.align, std::move(text), size, bold});
-    } else if (row.empty() || row.back().isFigure) {
+    } else {
         const int left =
             row.empty() ? area_.left + style.indent + (slots_.empty() ? 0 : gap_ / 2) : row.back().extent.right + gap_;
         row.push_back({Run::Place::Free, {left, area_.right}, Align::Left, std::move(text), size, bold});
-    } else {
-        appendTo(row.back().text, " ", text);
     }
+    row.back().underlined = cell.isUnderlined;
 }
 
 void Grid::setRow(std::vector<Run>& row, Block& block) const {
+    // A text beside one that shows nothing takes that one's place.
+    for (std::size_t at = 0; at + 1 < row.size(); ++at)
+        if (row[at].text.empty() && row[at + 1].isBeside) {
+            row[at + 1].isBeside = false;
+            row[at + 1].align = row[at].align;
+        }
     std::erase_if(row, [](const Run& run) { return run.text.empty(); });
 
+    // A run and those beside it form a group, which takes the room that the first would take alone.
+    const auto groupEnd = [&row](std::size_t first) {
+        std::size_t end = first + 1;
+        while (end < row.size() && row[end].isBeside) ++end;
+        return end;
+    };
+    const auto widthOf = [&row](std::size_t first, std::size_t end) {
+        int width = 0;
+        for (std::size_t at = first; at < end; ++at) width += row[at].measure() + (at > first ? row[at].blank() : 0);
+        return width;
+    };
+
     int side = 0; // what a centred text must leave free on both sides
-    for (Run& run : row) {
+    for (std::size_t at = 0; at < row.size(); at = groupEnd(at)) {
+        Run& run = row[at];
         if (run.place != Run::Place::Free && run.place != Run::Place::Right) continue;
         const int indent = run.place == Run::Place::Free ? run.extent.left - area_.left : 0;
-        const int wanted = std::min(indent + run.measure() * 11 / 10, area_.width() / 3);
+        const int wanted = std::min(indent + widthOf(at, groupEnd(at)) * 11 / 10, area_.width() / 3);
         if (run.place == Run::Place::Right) run.extent.left = area_.right - wanted;
         side = std::max(side, wanted + gap_);
     }
@@ -228,15 +271,38 @@ void Grid::setRow(std::vector<Run>& row, Block& block) const {
         if (run.place == Run::Place::Center) run.extent = {area_.left + side, area_.right - side};
 
     // A text to the left may use all the room up to its neighbour.
-    for (std::size_t at = 0; at < row.size(); ++at)
+    for (std::size_t at = 0, next = 0; at < row.size(); at = next) {
+        next = groupEnd(at);
         if (row[at].align == Align::Left && !row[at].isFigure && (!ruled_ || row[at].place != Run::Place::InSlot))
-            row[at].extent.right = at + 1 < row.size() ? row[at + 1].extent.left - gap_ : area_.right;
+            row[at].extent.right = next < row.size() ? row[next].extent.left - gap_ : area_.right;
+    }
+
+    // The texts of a group stand side by side, each in its own type, aligned as one; narrowed together if need be.
+    for (std::size_t at = 0, end = 0; at < row.size(); at = end) {
+        end = groupEnd(at);
+        if (end == at + 1) continue;
+        const Extent room = row[at].extent;
+        const int width = widthOf(at, end);
+        const double narrowing = std::min(1.0, 1.0 * room.width() / std::max(width, 1));
+        const int spare = std::max(room.width() - width, 0);
+        const Align align = row[at].align;
+        double x = room.left + (align == Align::Left ? 0 : align == Align::Center ? spare / 2 : spare);
+        for (std::size_t each = at; each < end; ++each) {
+            Run& run = row[each];
+            if (each > at) x += run.blank() * narrowing;
+            const double right = x + run.measure() * narrowing;
+            run.extent = {static_cast<int>(x), static_cast<int>(right)};
+            run.align = Align::Left;
+            run.isFigure = true; // now placed: it keeps to one line
+            x = right;
+        }
+    }
 
     // A label that does not fit before its figures, or a text after them with no room left, gets a line of its own.
     std::span<Run> rest{row};
     for (std::size_t at = 0; rest.size() > 1 && at < rest.size(); ++at) {
         Run& run = rest[at];
-        if (run.place != Run::Place::Free || run.measure() * narrowest <= run.extent.width()) continue;
+        if (run.place != Run::Place::Free || run.isFigure || run.measure() * narrowest <= run.extent.width()) continue;
         if (at > 0 && run.extent.width() > area_.width() / 5) continue;
         run.extent = {at == 0 ? run.extent.left : area_.left + gap_ / 2, area_.right};
         setRuns(rest.first(at), block);
@@ -259,15 +325,18 @@ void Grid::setRuns(std::span<Run> runs, Block& block) const {
         if (!run.isFigure && run.measure() * narrowest > box.width) {
             std::vector<Text> lines = wrapped(std::move(run.text), box.width, run.size, run.bold);
             lineCount = std::max(lineCount, static_cast<int>(lines.size()));
-            for (int at = 1; at < static_cast<int>(lines.size()); ++at)
+            for (int at = 1; at < static_cast<int>(lines.size()); ++at) {
                 continued.push_back({{box.x, box.y + at * height, box.width, height},
                                      lines[static_cast<std::size_t>(at)],
                                      run.size,
                                      run.align,
                                      run.bold});
+                if (run.underlined) block.rules.push_back(underlineOf(continued.back()));
+            }
             run.text = lines.front();
         }
         block.texts.push_back({box, std::move(run.text), run.size, run.align, run.bold});
+        if (run.underlined) block.rules.push_back(underlineOf(block.texts.back()));
     }
     block.texts.insert(block.texts.end(), continued.begin(), continued.end());
     block.height += lineCount * height;

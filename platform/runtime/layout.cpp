@@ -37,6 +37,18 @@ Cell Cell::bold(float timesLarger) const {
     return cell;
 }
 
+Cell Cell::underlined() const {
+    Cell cell = *this;
+    cell.isUnderlined = true;
+    return cell;
+}
+
+Cell Cell::beside() const {
+    Cell cell = *this;
+    cell.isBeside = true;
+    return cell;
+}
+
 Cell Cell::at(int x, int y, int width) const {
     Cell cell = *this;
     cell.box = Box{x, y, width};

@@ -103,6 +103,11 @@ struct Cell {
     Cell centered() const;
     Cell right() const;
     Cell bold(float timesLarger = 1) const;
+    Cell underlined() const;
+
+    /// Right after the item before it, a blank between, though that one stands centred, to the right or in a column.
+    /// It keeps its own type.
+    Cell beside() const;
 
     /// On a pre-printed form: from the sheet's top left corner, in thousandths of an inch. Such a band fills a page.
     Cell at(int x, int y, int width) const;
@@ -115,6 +120,8 @@ struct Cell {
     std::optional<Align> align;
     std::optional<Box> box;
     bool isBold = false;
+    bool isUnderlined = false;
+    bool isBeside = false;
     float scale = 1;
 };
 

@@ -14,9 +14,10 @@ ReportLayout layout(Context& run) {
     return {
         .geometry = "#REPORT,AT(365,2104,7813,8313),PAPER(PAPER:LETTER)#DETAIL,AT(,,,135)",
         .header = {.title = GLO.TITUL1,
-                   .subtitle = isBlank(GLO.TITU2) ? field("@s20", &Line::STRING99) : Cell{GLO.TITU2},
-                   .thirdTitle = Cell{"Datos de Control"}.bold(),
-                   .reference = "Ref - Vek:Nom660c"},
+                   .subtitle = isBlank(GLO.TITU2) ? breakTitle() : Cell{GLO.TITU2},
+                   .thirdTitle = Cell{"Datos de Control"}.bold().underlined(),
+                   .reference = "Ref - Vek:Nom660c",
+                   .signedUnderLogo = true},
         .body = {.columns = {{"Empleado", "@s12", of(&EMP::EMPLEADO)},
                              {"Apellidos y  Nombres", "@s35", &Line::name},
                              {"", "@s41", constant(Text(41, '_'))}},

@@ -125,7 +125,11 @@ ReportLayout personalLayout(Context& run) {
             {"DOCUMENTO DE IDENTIDAD", "@s20", of(&EMP::DOCTO_IDENT)}});
 
     return {.geometry = "#REPORT,AT(198,1729,8167,8708),PAPER(PAPER:LETTER)#DETAIL,AT(10,10,8156,385)",
-            .header = catalogueHeader("Datos Generales", "Ref - Vek:Nom638r"),
+            .header = {.title = "Catalogo General de Empleados",
+                       .besideTitle = breakTitle(),
+                       .subtitle = "Datos Generales",
+                       .reference = "Ref - Vek:Nom638r",
+                       .signedUnderLogo = true},
             .body = ruledOff(countingLines(run.GLO, table, "Total General :")),
             .textFile = file,
             .exported = {"Reporte Datos Completos", exported}};

@@ -5,10 +5,6 @@
 namespace plov::catalogue {
 namespace {
 
-Cell breakTitle() {
-    return field("@s20", &BreakLine::STRING99);
-}
-
 Body bodyOf(const GlobalFields& GLO, Table table, Band breakFooter, Band pageFooter) {
     return {.columns = std::move(table.columns),
             .moreRows = std::move(table.moreRows),
@@ -24,6 +20,10 @@ Value valueAt(const Result& rows, int position, KAVEL::ColumnType type) {
 }
 
 } // namespace
+
+Cell breakTitle() {
+    return field("@s20", &BreakLine::STRING99);
+}
 
 EmployeeLine::EmployeeLine(Context& run) : employee{run.EMP}, name{fullName(run.EMP)} {
     VEK::VERRMPTO(run);

@@ -31,6 +31,9 @@ inline constexpr const char* nameHeading = "Apellidos          Nombres";
 /// Neither shows the statement nor copies it.
 inline const StopMessage briefStop{"{error} {driver}", false};
 
+/// The break title, "Por Departamento".
+Cell breakTitle();
+
 /// The catalogue's title over the report's own.
 PageHeader catalogueHeader(const Text& title, Text reference);
 

@@ -70,7 +70,10 @@ ReportLayout describedLayout(Context& run) {
                        {"", "@s80", &Line::costCentre}}};
     return {.geometry = "#REPORT,AT(240,1396,10500,6604),PAPER(PAPER:LETTER)#DETAIL,AT(,10,10500,177)",
             .landscape = true,
-            .header = catalogueHeader("Datos Empresa", "Ref - Plov:RptEmpGen"),
+            .header = {.title = "Catalogo General de Empleados",
+                       .subtitle = breakTitle(),
+                       .thirdTitle = "Datos Empresa",
+                       .reference = "Ref - Plov:RptEmpGen"},
             .body = countingLines(run.GLO, table),
             .textFile = breakAndColumns(table.columns),
             .exported = {exportTitle, afterBreakColumns({{"CóDIGO DE EMPLEADO", "@s20", of(&EMP::EMPLEADO)},

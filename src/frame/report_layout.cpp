@@ -36,26 +36,42 @@ Source logoOf(const Context& run) {
     };
 }
 
+Text referenceOf(const Text& key, const PageHeader& header) {
+    return header.reference.empty() ? "Ref - " + key : header.reference;
+}
+
 Band mastheadOf(const Context& run, const Text& key, const PageHeader& header) {
     const GlobalFields& GLO = run.GLO;
     const Source company = [own = GLO.EMPRESA](const PrintLine& line) {
         return ofCompany(line, &Company::EMPRESA, own);
     };
+    const Text user = cut(GLO.USUARIO, 12);
+    const bool besideLogo = !header.signedUnderLogo;
     return {field("@s100", company).bold(1.25).centered(),
             (header.countsPages ? Cell{Text{TORNIS::pageCountMark}} : pageNumber("@p" + header.pageLabel + " <<<#p"))
                 .right(),
             newRow(),
-            header.maker,
+            besideLogo ? header.maker : "",
             header.title.bold(1.25).centered(),
+            header.besideTitle.beside(),
             Cell{"Fecha : " + dateText(GLO.FECHA)}.right(),
             newRow(),
-            header.reference.empty() ? "Ref - " + key : header.reference,
-            cut(GLO.USUARIO, 12),
+            besideLogo ? referenceOf(key, header) : "",
+            besideLogo ? user : "",
             header.subtitle.bold().centered(),
             Cell{header.timeLabel}.right(),
             format(GLO.HORA, "@t4."),
             newRow(),
-            header.thirdTitle.centered()};
+            header.thirdTitle.centered(),
+            Cell{besideLogo ? "" : user}.right()};
+}
+
+/// Under the masthead, and so under the logo.
+Band notesOf(const Text& key, const PageHeader& header) {
+    if (!header.signedUnderLogo) return header.notes;
+    Band notes{header.maker, newRow(), referenceOf(key, header), newRow()};
+    notes.insert(notes.end(), header.notes.begin(), header.notes.end());
+    return notes;
 }
 
 } // namespace
@@ -69,7 +85,7 @@ Layout pageLayoutOf(const Context& run, const Text& key, const ReportLayout& lay
     if (layout.preprinted) return page;
     page.logo = logoOf(run);
     page.masthead = mastheadOf(run, key, layout.header);
-    page.notes = layout.header.notes;
+    page.notes = notesOf(key, layout.header);
     return page;
 }
 

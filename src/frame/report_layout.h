@@ -9,14 +9,16 @@ namespace plov {
 /// Every page starts with the logo, the company, the page number, the date and time and the user. This is the rest.
 struct PageHeader {
     Cell title{""};
+    Cell besideTitle{""}; ///< on the title's line, right after it, in plain type
     Cell subtitle{""};
     Cell thirdTitle{""};
     Text maker = "Sistema - Taluvent";
     Text reference; ///< "Ref - " and the rights key unless given
     Text pageLabel = "Pagina";
     Text timeLabel = "Hora :";
-    bool countsPages = false; ///< "Pagina 2 de 7"
-    Band notes;               ///< further rows: the payroll, the period, the dates
+    bool countsPages = false;     ///< "Pagina 2 de 7"
+    bool signedUnderLogo = false; ///< the maker and the reference under the logo, the user under the time
+    Band notes;                   ///< further rows: the payroll, the period, the dates
 };
 
 /// A field of the text file. Without a picture a number is its plain text and a date its day number.

@@ -1,4 +1,5 @@
 #include "catalogue/four_employees.h"
+#include "runtime/page.h"
 
 namespace plov {
 namespace {
@@ -62,9 +63,51 @@ TEST_P(Listings, ARangeThatIsHiddenIsEmptied) {
 TEST_P(Listings, ABlankSecondTitleIsThatOfThisRunsBreak) {
     play(asking("Control") + steps::toAllOutputs + byDepartment + "press Informe\n" + steps::toTextFile +
          "close\nclose");
-    EXPECT_THAT(lines(), Contains(HasSubstr("| Catalogo General de Empleados |")));
-    EXPECT_THAT(lines(), Contains(HasSubstr("| Por Departamento |")));
+    EXPECT_THAT(lines(), Contains(StartsWith("Catalogo General de Empleados |")));
+    EXPECT_THAT(lines(), Contains(StartsWith("Por Departamento |")));
     EXPECT_THAT(file(), ElementsAre("A,2,Díaz Ana,", "B,1,Peña Luz,", "B,4,Cano Leo,"));
+}
+
+TEST_P(Listings, EachHeaderTextStandsInItsPlace) {
+    const struct {
+        Text kind;
+        Lines header;
+    } cases[]{
+        {"Generales",
+         {"Mi Empresa | Pagina 1", "Catalogo General de Empleados | Por Departamento | Fecha : 31.12.2024",
+          "Datos Generales | Hora : 12.00.00", "ANA", "Sistema - Taluvent", "Ref - Vek:Nom638r"}},
+        {"Control",
+         {"Mi Empresa | Pagina 1", "Catalogo General de Empleados | Fecha : 31.12.2024",
+          "Por Departamento | Hora : 12.00.00", "Datos de Control | ANA", "Sistema - Taluvent", "Ref - Vek:Nom660c"}},
+        {"EmpresaEsp",
+         {"Mi Empresa | Pagina 1", "Sistema - Taluvent | Catalogo General de Empleados | Fecha : 31.12.2024",
+          "Ref - Plov:RptEmpGen ANA | Por Departamento | Hora : 12.00.00", "Datos Empresa"}},
+    };
+    for (const auto& [kind, header] : cases) {
+        print(kind, byDepartment);
+        EXPECT_THAT(Lines(pages().at(0).begin(), pages().at(0).begin() + std::ssize(header)), ElementsAreArray(header));
+    }
+
+    const auto markOf = [this](const Text& text) {
+        const auto& marks = sheets().at(0).texts;
+        const auto found = std::ranges::find(marks, text, [](const TextMark& mark) { return trim(mark.text); });
+        return found == marks.end() ? TextMark{} : *found;
+    };
+    print("Generales", byDepartment);
+    const TextMark title = markOf("Catalogo General de Empleados"), breakTitle = markOf("Por Departamento");
+    EXPECT_EQ(breakTitle.box.y, title.box.y);
+    EXPECT_THAT(breakTitle.box.x - (title.box.x + title.box.width), AllOf(Gt(0), Lt(textWidth("  ", 8))));
+
+    print("Control", byDepartment);
+    const TextMark underlined = markOf("Datos de Control");
+    const auto under = [&](const RuleMark& rule) {
+        const Box& box = rule.box;
+        return box.height == 0 && box.y > underlined.box.y + underlined.box.height / 2 &&
+               box.y <= underlined.box.y + underlined.box.height && box.x >= underlined.box.x &&
+               box.x + box.width <= underlined.box.x + underlined.box.width &&
+               box.width >= textWidth(underlined.text, underlined.size, true) * 9 / 10;
+    };
+    EXPECT_THAT(sheets().at(0).rules, Contains(Truly(under)).Times(1));
 }
 
 TEST_P(Listings, StudiesNameTheEmployeeOfEachRowEvenWhenADocumentIsShared) {

@@ -1,4 +1,5 @@
 #include "dictionary/context.h"
+#include "runtime/page.h"
 #include "support/scenario.h"
 #include "support/steps.h"
 
@@ -94,6 +95,30 @@ TEST_P(TimeNotWorked, AClassificationReadsTheLeavesOwnPlaceAndServesOneReport) {
 
     play(openOnMarch + chosen + print + print + "close");
     EXPECT_THAT(leaves(), SizeIs(3));
+}
+
+TEST_P(TimeNotWorked, OneRuleClosesTheReportUnderItsLastEmployee) {
+    // Two employees fill part of a page; fifteen, of four lines each, run onto a second one.
+    for (const int employees : {2, 15}) {
+        sql("DELETE FROM APE; DELETE FROM EMP WHERE EMPLEADO LIKE 'N%'");
+        for (int number = 1; number <= employees; ++number)
+            sql(concat("INSERT INTO EMP (EMPLEADO, TIPO_NOM) VALUES ('N", 100 + number, "', '01');",
+                       "INSERT INTO APE (EMPLEADO, FINIR, HORAS) VALUES ('N", 100 + number, "', '2024-03-05', 8)"));
+        play(concat("open PLOV:WINNO_LABORADO\nset GLO:E_D N101\nset GLO:E_H N", 100 + employees,
+                    "\nset GLO:FCHINI 01.03.2024\nset GLO:FCHFNL 31.03.2024\n", print, "close"));
+        ASSERT_THAT(sheets(), SizeIs(employees == 2 ? 1 : 2));
+        EXPECT_THAT(lines(), Contains(StartsWith("Empleado:")).Times(employees));
+        for (const Page& page : sheets()) {
+            std::vector<int> across; // the rule under the page header, then any other
+            for (const RuleMark& rule : page.rules)
+                if (rule.box.height == 0 && rule.box.width > page.paper.width * 9 / 10) across.push_back(rule.box.y);
+            std::ranges::sort(across);
+            const bool isLast = &page == &sheets().back();
+            ASSERT_THAT(across, SizeIs(isLast ? 2 : 1)) << employees << " employees";
+            if (!isLast) continue;
+            for (const TextMark& mark : page.texts) EXPECT_LT(mark.box.y + mark.box.height, across[1]) << mark.text;
+        }
+    }
 }
 
 TEST_P(TimeNotWorked, SaysWhyNothingIsPrinted) {

@@ -1,9 +1,11 @@
 #include "outputs/tool.h"
 #include "qt/qt_front_end.h"
+#include "qt/underlined_page.h"
 
 #include <gmock/gmock.h>
 
 #include <regex>
+#include <sstream>
 
 namespace plov {
 namespace {
@@ -65,6 +67,35 @@ TEST_F(Pdf, AlignsATextInItsBoxAndNarrowsOneThatIsTooWide) {
         EXPECT_NEAR(std::stod(word[2]), right, 0.1) << text;
         EXPECT_EQ(word[3], trim(text));
     }
+}
+
+TEST_F(Pdf, DrawsTheLineUnderAnUnderlinedTextAndNoFurther) {
+    Page page = underlinedPage();
+    ASSERT_THAT(page.rules, testing::SizeIs(1));
+    const Box line = page.rules[0].box;
+    add(page);
+    printer.writePdf(job, file);
+
+    constexpr int dpi = 300;
+    Tool{{"pdftoppm", "-r", std::to_string(dpi), "-gray", "-singlefile", file, folder.path() / "page"}}.lines();
+    const std::string image = readFile(folder.path() / "page.pgm");
+    std::istringstream header{image};
+    Text magic;
+    int width = 0, height = 0, depth = 0;
+    header >> magic >> width >> height >> depth;
+    const auto pixels = static_cast<std::size_t>(header.tellg()) + 1;
+    // The darkest of the pixel rows that the line may touch, where the page's x falls.
+    const auto darkness = [&](int x) {
+        const int column = x * dpi / 1000, row = line.y * dpi / 1000;
+        int darkest = 0;
+        for (int y = row - 1; y <= row + 1; ++y)
+            darkest = std::max(darkest, 255 - static_cast<unsigned char>(
+                                                  image.at(pixels + static_cast<std::size_t>(y * width + column))));
+        return darkest;
+    };
+    for (int x = line.x + 10; x < line.x + line.width - 10; x += 10) EXPECT_GT(darkness(x), 100) << x;
+    EXPECT_LT(darkness(line.x - 40), 30);
+    EXPECT_LT(darkness(line.x + line.width + 40), 30);
 }
 
 TEST_F(Pdf, HoldsALogoOnceAndLeavesOutAnUnreadableOne) {

@@ -1,5 +1,7 @@
 #include "qt/clerk.h"
+#include "qt/page_view.h"
 #include "qt/qt_front_end.h"
+#include "qt/underlined_page.h"
 #include "runtime/window.h"
 
 #include <QLabel>
@@ -270,6 +272,35 @@ TEST_F(Windows, LaunchAProgramWithThePathAsOneArgument) {
     EXPECT_EQ(desktop.launch(document, document), 11);
     EXPECT_GT(desktop.launch(document, program), 32);
     waitUntil("the program", [&] { return fileExists(folder.path() / "mi visor.1"); });
+}
+
+TEST_F(Windows, PreviewTheLineUnderAnUnderlinedTextAndNoFurther) {
+    Page page = underlinedPage();
+    ASSERT_THAT(page.rules, testing::SizeIs(1));
+    const int length = page.rules[0].box.width;
+
+    // What the line adds to the picture of the page on the screen.
+    const TemporaryFolder folder;
+    int dpi = 0;
+    const auto drawn = [&](const Page& shown, const Text& name) {
+        writePage(shown, folder.path() / name);
+        PageView view;
+        dpi = view.logicalDpiX();
+        view.resize(900, 700);
+        view.setZoom("100");
+        view.setPage(folder.path() / name);
+        return view.viewport()->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+    };
+    const QImage underlined = drawn(page, "underlined");
+    page.rules.clear();
+    const QImage plain = drawn(page, "plain");
+    QRect added;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            if (qGray(underlined.pixel(x, y)) + 40 < qGray(plain.pixel(x, y))) added |= QRect{x, y, 1, 1};
+    ASSERT_FALSE(added.isEmpty());
+    EXPECT_LE(added.height(), 3);
+    EXPECT_NEAR(added.width(), length * dpi / 1000.0, 3);
 }
 
 } // namespace

@@ -176,6 +176,38 @@ TEST(BandEngine, ACrowdedMastheadKeepsClearOfTheLogo) {
     expectTidy(page);
 }
 
+TEST(BandEngine, ATextBesideAnotherFollowsItAndAnUnderlineRunsUnderItsOwnTextOnly) {
+    const Layout layout{.masthead = {Cell{"Título"}.bold(1.25).centered(), Cell{"al lado"}.beside(),
+                                     Cell{"Fecha"}.right(), newRow(), Cell{""}.centered(), Cell{"solo"}.beside(),
+                                     newRow(), "Izquierda", Cell{"subrayado"}.underlined(), "y más"},
+                        .body = {.columns = columns}};
+    const Page page = print(layout, {line("A", "Luz", 1)}).at(0);
+    expectTidy(page);
+    const auto markOf = [&](TextView text) {
+        const auto found = std::ranges::find(page.texts, text, &TextMark::text);
+        return found == page.texts.end() ? Box{} : found->box;
+    };
+    const int blank = textWidth(" ", 8), middle = page.paper.width / 2;
+
+    const Box title = markOf("Título"), beside = markOf("al lado");
+    EXPECT_EQ(beside.y, title.y);
+    EXPECT_THAT(beside.x - (title.x + title.width), AllOf(Ge(blank - 1), Le(blank)));
+    EXPECT_NEAR(title.x + beside.x + beside.width, 2 * middle, 2 * blank);
+    const Box alone = markOf("solo"); // in the place of the blank text before it
+    EXPECT_NEAR(2 * alone.x + alone.width, 2 * middle, 2);
+
+    const Box left = markOf("Izquierda"), underlined = markOf("subrayado"), after = markOf("y más");
+    EXPECT_GT(underlined.x, left.x + left.width);
+    EXPECT_GT(after.x, underlined.x + underlined.width);
+    std::vector<Box> underlines;
+    for (const RuleMark& rule : page.rules)
+        if (rule.box.y > underlined.y && rule.box.y <= underlined.y + underlined.height) underlines.push_back(rule.box);
+    ASSERT_THAT(underlines, SizeIs(1));
+    EXPECT_GE(underlines[0].x, underlined.x);
+    EXPECT_LE(underlines[0].x + underlines[0].width, underlined.x + underlined.width);
+    EXPECT_GE(underlines[0].width, textWidth("subrayado", 8) - 1);
+}
+
 TEST(BandEngine, ATableAfterTheGroupsHasItsOwnHeadingsOnEveryPage) {
     std::vector<Page> pages;
     BandEngine engine{{.body = {.columns = columns, .groups = {{.footer = {"Total", totals()}}}}},

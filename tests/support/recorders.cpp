@@ -30,9 +30,10 @@ int bodyTop(const Page& page) {
 
 void recordPages(Recording& recording, const auto& files) {
     recording.pages.clear();
+    recording.sheets.clear();
     recording.body.clear();
     for (const Path& file : files) {
-        const Page page = readPage(file);
+        const Page& page = recording.sheets.emplace_back(readPage(file));
         recording.pages.push_back(linesBelow(page, 0));
         for (const Text& line : linesBelow(page, bodyTop(page))) recording.body.push_back(line);
     }

@@ -14,6 +14,7 @@ namespace plov {
 struct Recording {
     std::ostringstream transcript;
     std::vector<Lines> pages;
+    std::vector<Page> sheets; ///< the same pages, as marks
     Lines body;
     Scenario::Exported exported;
     Lines opened;

@@ -105,6 +105,10 @@ const std::vector<Lines>& Scenario::pages() const {
     return stage_->recording.pages;
 }
 
+const std::vector<Page>& Scenario::sheets() const {
+    return stage_->recording.sheets;
+}
+
 Lines Scenario::lines() const {
     Lines all;
     for (const Lines& page : pages()) all.insert(all.end(), page.begin(), page.end());

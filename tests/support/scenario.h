@@ -19,6 +19,7 @@
 namespace plov {
 
 class Context;
+struct Page;
 
 using Lines = std::vector<Text>;
 
@@ -59,6 +60,9 @@ public:
     /// The report last previewed, printed or saved as PDF. A line is the texts at one height, joined by " | ".
     const std::vector<Lines>& pages() const;
     Lines lines() const;
+
+    /// The same pages with the place of every mark.
+    const std::vector<Page>& sheets() const;
 
     /// The same, without each page's header and column headings.
     const Lines& bodyLines() const;
