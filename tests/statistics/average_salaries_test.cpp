@@ -45,14 +45,15 @@ protected:
             UPDATE MLQ SET CLASE_NOM = '01')");
     }
 
-    void print(const Text& range, const Text& destination = steps::toAllOutputs) {
+    void print(const Text& range, const Text& destination = steps::toAllOutputs,
+               const Text& classification = "press Cancelar\n") {
         play(R"(open GRAV:NOM642
                 set GLO:OFI_D A
                 set GLO:OFI_H B
                 set GLO:AGRUP_CPT_D VAL
                 set GLO:AGRUP_CPT_H HRS
                 )" +
-             range + "\npress Informe\npress Cancelar\n" + destination + "close");
+             range + "\npress Informe\n" + classification + destination + "close");
     }
 
     const Text byPeriods =
@@ -104,6 +105,12 @@ TEST_P(AverageSalaries, ARestrictedUserAveragesOnlyWhomTheySee) {
     sql("INSERT INTO FSV (USUARIO, TABLA, FILTRO) VALUES ('ANA', 'EMP', 'EMP.REL_SINDICAL = ''S''')");
     print(byPeriods);
     EXPECT_THAT(bodyLines(), Contains("2 | 35.0 | 88.46 | 66.67"));
+}
+
+TEST_P(AverageSalaries, TheClassificationListNamesTheKindsAsEveryOtherDoes) {
+    print(byPeriods, steps::toAllOutputs,
+          steps::level("Centro de Costo", 1, "1", "9") + steps::level("Departamento", 2, "1", "9") + steps::goOn);
+    withContext([](Context& run) { EXPECT_EQ(run.GLO.ORDEN, "EMP.DPTO,EMP.CCOSTO"); });
 }
 
 TEST_P(AverageSalaries, SaysWhatIsMissing) {
