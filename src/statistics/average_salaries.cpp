@@ -204,14 +204,18 @@ void printAverages(Context& run, Report& report, const Selection& selection, Rep
                        .stop = {"{error} EMP {driver}", false}};
     bool anyEmployee = false;
     std::vector<Line> lines;
-    readEmployees(run, report, active, [&] {
-        anyEmployee = true;
-        run.fetch(run.TNM, run.EMP.TIPO_NOM);
-        const Earned earned = earnedBetween(run, selection.from, selection.to);
-        if (earned.hours > 0 || earned.value < 0 || selection.withoutHours == WithoutHours::Listed)
-            lines.push_back(lineOf(run, earned));
-    });
+    publishProgress(run, 0);
+    readEmployees(run, report, active,
+                  [&] {
+                      anyEmployee = true;
+                      run.fetch(run.TNM, run.EMP.TIPO_NOM);
+                      const Earned earned = earnedBetween(run, selection.from, selection.to);
+                      if (earned.hours > 0 || earned.value < 0 || selection.withoutHours == WithoutHours::Listed)
+                          lines.push_back(lineOf(run, earned));
+                  },
+                  {.publishesProgress = true});
     if (!anyEmployee) return run.message("No generado archivo temporal");
+    publishProgress(run, 0);
 
     std::ranges::stable_sort(lines, {}, [](const Line& line) { return std::tie(line.job, line.basic, line.name); });
     report.open(std::move(layout));

@@ -73,6 +73,7 @@ private:
                 prompt("dividido") + prompt("Horas :") +
                 codeEntry("GLO:AGRUP_CPT_H", "@s4", GLO.AGRUP_CPT_H, GAL::BRWAGC, "?CallLookup:7"),
             buttonBar({button("?Button6", "Informe", [this] { print(); }), closeButton("?Close", "Salir")}),
+            buttonBar({custom(ControlKind::Progress, "GLO:TREG", GLO.TREG)}), // at the foot, under the buttons
         };
     }
 

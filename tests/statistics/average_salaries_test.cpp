@@ -125,6 +125,13 @@ TEST_P(AverageSalaries, ARestrictedUserAveragesOnlyWhomTheySee) {
                             "Relacion Sindical : S Sindicato | 88.46 | 66.67 | Promedio para | 2 | Personas"));
 }
 
+TEST_P(AverageSalaries, TheWindowsBarFollowsTheEmployeesRead) {
+    print(byPeriods);
+    EXPECT_THAT(barShown("GLO:TREG"), ElementsAre("0", "33", "66", "100", "0")); // Vera, Ruiz and Paz
+    print(byDates);
+    EXPECT_THAT(barShown("GLO:TREG"), ElementsAre("0", "25", "50", "75", "100", "0")); // and Mora
+}
+
 TEST_P(AverageSalaries, TheClassificationListNamesTheKindsAsEveryOtherDoes) {
     print(byPeriods, steps::toAllOutputs,
           steps::level("Centro de Costo", 1, "1", "9") + steps::level("Departamento", 2, "1", "9") + steps::goOn);
