@@ -38,6 +38,7 @@ public:
 
     Event wait(const WindowView& view) override { return player_.wait(view); }
     std::optional<Event> poll(const WindowView& view) override { return player_.poll(view); }
+    void show(const WindowView& /*view*/) override {}
 
 private:
     Player& player_;

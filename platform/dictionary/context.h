@@ -44,6 +44,9 @@ public:
     /// Called for every row read. A report sets it, so that its progress window stays alive and can cancel.
     std::function<void()> tick;
 
+    /// Shows again the window whose handler is running, for a report that moves a bar of that window's own.
+    std::function<void()> showCaller;
+
     Date today() const { return platform.now().date; }
 
     /// A path as a person or a table wrote it.

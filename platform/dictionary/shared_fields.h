@@ -124,6 +124,7 @@ struct GlobalFields {
     Text OFI_D, OFI_H;
     Text TIPO_INF;          ///< "Clasificado" or "Normal"
     bool PORFECHAS = false; ///< average over dates, not over periods
+    int TREG = 0;           ///< how far the average report has read the employees, 0 to 100
     Text TIPO_CMP;          ///< "Personal Vinculado" or "Salarios"
     Text ANOCNT;            ///< the year that ANO is compared with
     Text MESCTE;            ///< the cut-off month; blank or 0 for none

@@ -92,6 +92,11 @@ void BandEngine::caption(Line line, const Band& band) {
     waiting_.push_back(set(grid_, grid_.placed(band), *line, {}, {.bold = true}));
 }
 
+void BandEngine::printAfterGroups(const PrintLine& line, const Band& band) {
+    closeGroups(0);
+    place(set(grid_, grid_.placed(band), line, {}));
+}
+
 void BandEngine::beginTable(const Band& title, const Table& table) {
     closeGroups(0);
     endRules();

@@ -22,6 +22,10 @@ public:
     /// A band within the groups of `line` that counts in no total, and stays with what follows it.
     void caption(Line line, const Band& band);
 
+    /// Closes all groups and prints a band along the body's columns that counts in no total, such as a report's
+    /// closing figures. It prints even when no detail came before it.
+    void printAfterGroups(const PrintLine& line, const Band& band);
+
     /// Closes all groups and starts a table with columns of its own, such as a summary.
     void beginTable(const Band& title, const Table& table);
     void printInTable(const PrintLine& line);

@@ -105,6 +105,9 @@ public:
 
     /// Shows the new state and returns at once.
     virtual std::optional<Event> poll(const WindowView& view) = 0;
+
+    /// Shows the new state and returns at once, leaving what the person did for the next wait or poll.
+    virtual void show(const WindowView& view) = 0;
 };
 
 /// Safe across threads. Once the program is ending, every wait and poll answers Close.

@@ -237,6 +237,13 @@ bool Window::poll() {
     return response_ == Response::None;
 }
 
+void Window::redisplay() {
+    if (!surface_) return;
+    const int focus = std::exchange(frame_.focus, -1);
+    surface_->show(view());
+    frame_.focus = focus; // for the next wait, once the handler is done
+}
+
 void Window::close(Response response) {
     response_ = response;
 }

@@ -108,6 +108,10 @@ public:
     /// Shows the window and handles what has happened meanwhile, without waiting. False once it is closed.
     bool poll();
 
+    /// Shows the window as its fields now stand, from within one of its handlers; what the person does meanwhile
+    /// waits until the handler returns. Nothing before the window is first shown.
+    void redisplay();
+
     /// Ends the window once the running handler returns.
     void close(Response response = Response::Completed);
 

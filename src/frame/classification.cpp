@@ -20,6 +20,12 @@ KAVEL::NOM payrollOf(const Text& bound) {
     return {.TIPO_NOM = cut(bound, 2), .CLASE_NOM = slice(bound, 3, 2)};
 }
 
+Classification offeredRow(const ClassificationKind& kind, Text expression) {
+    return {.CLASIFICA = kind.name,
+            .CAMPO = std::move(expression),
+            .PROMPT = kind.prompt.empty() ? kind.name : kind.prompt};
+}
+
 bool isDateKind(TextView name) {
     const ClassificationKind* kind = findKind(name);
     return kind != nullptr && kind->isDate();
@@ -52,10 +58,14 @@ std::vector<Classification> offeredClassification(const Text& TIP_DAT) {
     std::vector<Classification> list;
     for (const ClassificationKind& kind : classificationKinds())
         if (Text expression = kind.expression(TIP_DAT); !expression.empty())
-            list.push_back({.CLASIFICA = kind.name,
-                            .CAMPO = std::move(expression),
-                            .PROMPT = kind.prompt.empty() ? kind.name : kind.prompt});
+            list.push_back(offeredRow(kind, std::move(expression)));
     return list;
+}
+
+Classification offeredLevel(TextView kind, const Text& TIP_DAT) {
+    const ClassificationKind* known = findKind(kind);
+    if (known == nullptr) return {.CLASIFICA = Text{kind}, .PROMPT = Text{kind}};
+    return offeredRow(*known, known->expression(TIP_DAT));
 }
 
 Classification predefinedLevel(const Text& choice, const Text& from, const Text& to) {

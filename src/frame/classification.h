@@ -15,6 +15,9 @@ bool reclassify(Context& run, const Text& TIP_DAT);
 /// A row for each kind that the data source offers, none of them chosen.
 std::vector<Classification> offeredClassification(const Text& TIP_DAT);
 
+/// The row of one of those kinds, under the name that the classification window shows for it.
+Classification offeredLevel(TextView kind, const Text& TIP_DAT);
+
 /// The break level for a choice of "Clasificado por :" ("Depto", "TipoContrato", ...), with priority 1.
 Classification predefinedLevel(const Text& choice, const Text& from, const Text& to);
 

@@ -78,7 +78,9 @@ void ProcedureWindow::Run() {
 
 void ProcedureWindow::TakeEvent(const Event& event) {
     run.forget();
+    std::function<void()> outer = std::exchange(run.showCaller, [this] { redisplay(); });
     attempt(run.desktop, profile_.key, [&] { Window::TakeEvent(event); });
+    run.showCaller = std::move(outer);
 }
 
 void ProcedureWindow::TakeKey(TextView key) {

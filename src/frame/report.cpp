@@ -183,6 +183,11 @@ void Report::printCaption(std::shared_ptr<const PrintLine> line, const Band& ban
     output_->engine.value().caption(std::move(line), band);
 }
 
+void Report::printAfterGroups(const PrintLine& line, const Band& band) {
+    output_->progress->pulse();
+    output_->engine.value().printAfterGroups(line, band);
+}
+
 void Report::beginTable(const Band& title, const Table& table) {
     output_->engine.value().beginTable(title, table);
 }

@@ -62,6 +62,10 @@ public:
         printCaption(std::make_shared<const Line>(std::move(line)), band);
     }
 
+    /// Closes the groups and prints a band along the layout's columns that counts in no total, such as the report's
+    /// closing figures; on paper only.
+    void printAfterGroups(const PrintLine& line, const Band& band);
+
     /// Closes the groups and starts a table with columns of its own, such as a summary.
     void beginTable(const Band& title, const Table& table);
     void printInTable(const PrintLine& line);

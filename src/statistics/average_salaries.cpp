@@ -79,7 +79,7 @@ ReportLayout layoutOf(const Look& look, const Text& payroll) {
     };
 }
 
-/// The closing figures of everybody, or of one union relation.
+/// The closing figures of everybody, or of one union relation. With nobody there is no average to show.
 struct Averages : PrintLine {
     Text code, description;
     int employees = 0, withAge = 0;
@@ -93,10 +93,16 @@ struct Averages : PrintLine {
         ages += ageOf(line);
     }
 
-    static Decimal basic(const Averages& of) { return of.basics / of.employees; }
-    static Decimal average(const Averages& of) { return of.averages / of.employees; }
-    static Decimal age(const Averages& of) { return of.ages / of.withAge; }
+    static Value basic(const Averages& of) { return of.averaged(of.basics, of.employees); }
+    static Value average(const Averages& of) { return of.averaged(of.averages, of.employees); }
+    static Value age(const Averages& of) { return of.averaged(of.ages, of.withAge); }
+
+private:
+    Value averaged(Decimal sum, int count) const { return employees == 0 ? Value{} : Value{sum / count}; }
 };
+
+// The columns of the body that the closing lines stand under.
+constexpr int costCentreColumn = 3, basicColumn = 4, averageColumn = 5, unionColumn = 6, daysColumn = 8;
 
 void printClosing(Context& run, Report& report, const std::vector<Line>& lines) {
     Averages everybody;
@@ -106,24 +112,29 @@ void printClosing(Context& run, Report& report, const std::vector<Line>& lines) 
         TRS[line.unionRelation].add(line);
     }
 
-    report.beginTable({}, {.columns = {{"Total Personas", "@n4", &Averages::employees},
-                                       {"Promedio Edad", "@n4.1", &Averages::age},
-                                       {"Promedio Basico", "@n10.2", &Averages::basic},
-                                       {"Promedio General", "@n10.2", &Averages::average}}});
-    report.printInTable(everybody);
+    const auto labelled = [](const char* label, Cell figure) {
+        return std::vector<Cell>{Cell{label}.under(costCentreColumn), figure.under(averageColumn), newRow()};
+    };
+    Band totals;
+    for (const Band& line : {labelled("Total Personas", field("@n4", &Averages::employees)),
+                             labelled("Promedio Edad", field("@n4.1", &Averages::age)),
+                             labelled("Promedio Basico", field("@n10.2", &Averages::basic)),
+                             labelled("Promedio General", field("@n10.2", &Averages::average))})
+        totals.insert(totals.end(), line.begin(), line.end());
+    report.printAfterGroups(everybody, totals);
 
-    report.beginTable({}, {.columns = {{"", "@s19", constant("Relacion Sindical :")},
-                                       {"", "@s2", &Averages::code},
-                                       {"", "@s27", &Averages::description},
-                                       {"Promedio Basico", "@n10.2", &Averages::basic},
-                                       {"Promedio General", "@n10.2", &Averages::average},
-                                       {"", "@s13", constant("Promedio para")},
-                                       {"", "@n4", &Averages::employees},
-                                       {"", "@s8", constant("Personas")}}});
+    const Band ofRelation{"Relacion Sindical :",
+                          field("@s2", &Averages::code),
+                          field("@s27", &Averages::description),
+                          field("@n10.2", &Averages::basic).under(basicColumn),
+                          field("@n10.2", &Averages::average).under(averageColumn),
+                          Cell{"Promedio para"}.under(unionColumn),
+                          field("@n4", &Averages::employees).under(daysColumn),
+                          "Personas"};
     for (auto& [code, relation] : TRS) {
         relation.code = code;
         relation.description = cut(run.find<KAVEL::RSI>(code).DESCRIPCION, 27);
-        report.printInTable(relation);
+        report.printAfterGroups(relation, ofRelation);
         report.writeText(concat(relation.description, ",", format(Averages::basic(relation), "@n015.2"), ",",
                                 format(Averages::average(relation), "@n015.2"), ",",
                                 format(relation.employees, "@n015"), ",", code, ","));
@@ -193,14 +204,18 @@ void printAverages(Context& run, Report& report, const Selection& selection, Rep
                        .stop = {"{error} EMP {driver}", false}};
     bool anyEmployee = false;
     std::vector<Line> lines;
-    readEmployees(run, report, active, [&] {
-        anyEmployee = true;
-        run.fetch(run.TNM, run.EMP.TIPO_NOM);
-        const Earned earned = earnedBetween(run, selection.from, selection.to);
-        if (earned.hours > 0 || earned.value < 0 || selection.withoutHours == WithoutHours::Listed)
-            lines.push_back(lineOf(run, earned));
-    });
+    publishProgress(run, 0);
+    readEmployees(run, report, active,
+                  [&] {
+                      anyEmployee = true;
+                      run.fetch(run.TNM, run.EMP.TIPO_NOM);
+                      const Earned earned = earnedBetween(run, selection.from, selection.to);
+                      if (earned.hours > 0 || earned.value < 0 || selection.withoutHours == WithoutHours::Listed)
+                          lines.push_back(lineOf(run, earned));
+                  },
+                  {.publishesProgress = true});
     if (!anyEmployee) return run.message("No generado archivo temporal");
+    publishProgress(run, 0);
 
     std::ranges::stable_sort(lines, {}, [](const Line& line) { return std::tie(line.job, line.basic, line.name); });
     report.open(std::move(layout));

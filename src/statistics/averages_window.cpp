@@ -15,9 +15,9 @@ std::vector<Classification> predefinedClassification(Context& run) {
     std::vector<Classification> list;
     for (const char* kind :
          {"Area", "Depto", "Ccosto", "Relacion Laboral", "Relacion Sindical", "Ubicacion", "Grupo", "Subgrupo"}) {
-        const Text column = upper(predefinedLevel(kind, {}, {}).CAMPO);
-        preselectEveryCompany(run,
-                              list.emplace_back(Classification{.CLASIFICA = kind, .CAMPO = column, .PROMPT = kind}));
+        Classification& row = list.emplace_back(offeredLevel(kind, "Empleados"));
+        row.CAMPO = upper(row.CAMPO);
+        preselectEveryCompany(run, row);
     }
     std::ranges::sort(list, {}, &Classification::LLAVE);
     return list;
@@ -73,6 +73,7 @@ private:
                 prompt("dividido") + prompt("Horas :") +
                 codeEntry("GLO:AGRUP_CPT_H", "@s4", GLO.AGRUP_CPT_H, GAL::BRWAGC, "?CallLookup:7"),
             buttonBar({button("?Button6", "Informe", [this] { print(); }), closeButton("?Close", "Salir")}),
+            buttonBar({custom(ControlKind::Progress, "GLO:TREG", GLO.TREG)}), // at the foot, under the buttons
         };
     }
 

@@ -52,6 +52,8 @@ public:
 
     std::optional<Event> poll(const WindowView& /*view*/) override { return std::nullopt; }
 
+    void show(const WindowView& /*view*/) override {}
+
 private:
     Monkey& monkey_;
     int events_ = 0;

@@ -45,14 +45,22 @@ protected:
             UPDATE MLQ SET CLASE_NOM = '01')");
     }
 
-    void print(const Text& range, const Text& destination = steps::toAllOutputs) {
+    void print(const Text& range, const Text& destination = steps::toAllOutputs,
+               const Text& classification = "press Cancelar\n") {
         play(R"(open GRAV:NOM642
                 set GLO:OFI_D A
                 set GLO:OFI_H B
                 set GLO:AGRUP_CPT_D VAL
                 set GLO:AGRUP_CPT_H HRS
                 )" +
-             range + "\npress Informe\npress Cancelar\n" + destination + "close");
+             range + "\npress Informe\n" + classification + destination + "close");
+    }
+
+    /// The report's last lines, from its totals on.
+    Lines closing() const {
+        const Lines& body = bodyLines();
+        return {std::ranges::find_if(body, [](const Text& line) { return line.starts_with("Total Personas"); }),
+                body.end()};
     }
 
     const Text byPeriods =
@@ -71,12 +79,11 @@ TEST_P(AverageSalaries, OverPeriodsByJobAndEqualBasic) {
                             "Total Empleados Con Igual Basico : 2", "2 Personas | 100.00 | 166.67",
                             "Oficio : B Bodeguero",
                             "3 | Paz | 76.92 | 0.00 | S | 1 | 40.0 | 31.12.2024", // 100 / 1.3
-                            "Total Empleados Con Igual Basico : 1", "1 Personas | 76.92 | 0.00",
-                            "Total Personas | Promedio Edad | Promedio Basico | Promedio General",
-                            "3 | 35.0 | 92.31 | 111.11", // the age of the two who have one
-                            "Promedio Basico | Promedio General",
-                            "Relacion Sindical : | N | 100.00 | 200.00 | Promedio para | 1 | Personas",
-                            "Relacion Sindical : | S | Sindicato | 88.46 | 66.67 | Promedio para | 2 | Personas"));
+                            "Total Empleados Con Igual Basico : 1", "1 Personas | 76.92 | 0.00", "Total Personas | 3",
+                            "Promedio Edad | 35.0", // the age of the two who have one
+                            "Promedio Basico | 92.31", "Promedio General | 111.11",
+                            "Relacion Sindical : N | 100.00 | 200.00 | Promedio para | 1 | Personas",
+                            "Relacion Sindical : S Sindicato | 88.46 | 66.67 | Promedio para | 2 | Personas"));
     EXPECT_THAT(fileLines("out.vut"),
                 IsSupersetOf({"A,Analista,1,Vera,,000000000100.00,000000000133.33,S,,000000000000062,000000000030.00,"
                               "01.12.2024,,",
@@ -89,10 +96,19 @@ TEST_P(AverageSalaries, OverDatesEveryPayrollCountsButNobodyWithoutHours) {
     EXPECT_THAT(lines(), Not(Contains(HasSubstr("Quincenal"))));
     EXPECT_THAT(exported().rows, ElementsAre(IsSupersetOf({"Mora", "50", "60"}), // 1500 / 30; 1000 / 100 * 6
                                              Contains("Ruiz"), Contains("Vera")));
+    EXPECT_THAT(closing(),
+                ElementsAre("Total Personas | 3", "Promedio Edad | 30.0", "Promedio Basico | 83.33",
+                            "Promedio General | 131.11", // (60 + 200 + 133.33) / 3
+                            "Relacion Sindical : N | 75.00 | 130.00 | Promedio para | 2 | Personas",
+                            "Relacion Sindical : S Sindicato | 100.00 | 133.33 | Promedio para | 1 | Personas"));
+    EXPECT_THAT(fileLines("out.vut"), IsSupersetOf({"Sindicato,000000000100.00,000000000133.33,000000000000001,S,",
+                                                    ",000000000075.00,000000000130.00,000000000000002,N,"}));
 
+    // Nobody left: a head count of 0, and no average at all.
     sql("DELETE FROM MLQ");
     print(byDates, steps::toTextFile + "press Cerrar\n");
-    EXPECT_THAT(lines(), Contains(StartsWith("0 |")));
+    EXPECT_THAT(closing(), ElementsAre("Total Personas | 0", "Promedio Edad", "Promedio Basico", "Promedio General"));
+    EXPECT_THAT(fileLines("out.vut"), IsEmpty());
 
     sql(R"(INSERT INTO MLQ (EMPLEADO, TIPO_NOM, CLASE_NOM, CONCEPTO, VALOR, F_LIQ)
            VALUES ('3', '01', '01', 'X', -5, '2024-03-02'))");
@@ -103,7 +119,23 @@ TEST_P(AverageSalaries, OverDatesEveryPayrollCountsButNobodyWithoutHours) {
 TEST_P(AverageSalaries, ARestrictedUserAveragesOnlyWhomTheySee) {
     sql("INSERT INTO FSV (USUARIO, TABLA, FILTRO) VALUES ('ANA', 'EMP', 'EMP.REL_SINDICAL = ''S''')");
     print(byPeriods);
-    EXPECT_THAT(bodyLines(), Contains("2 | 35.0 | 88.46 | 66.67"));
+    EXPECT_THAT(closing(),
+                ElementsAre("Total Personas | 2", "Promedio Edad | 35.0", "Promedio Basico | 88.46",
+                            "Promedio General | 66.67",
+                            "Relacion Sindical : S Sindicato | 88.46 | 66.67 | Promedio para | 2 | Personas"));
+}
+
+TEST_P(AverageSalaries, TheWindowsBarFollowsTheEmployeesRead) {
+    print(byPeriods);
+    EXPECT_THAT(barShown("GLO:TREG"), ElementsAre("0", "33", "66", "100", "0")); // Vera, Ruiz and Paz
+    print(byDates);
+    EXPECT_THAT(barShown("GLO:TREG"), ElementsAre("0", "25", "50", "75", "100", "0")); // and Mora
+}
+
+TEST_P(AverageSalaries, TheClassificationListNamesTheKindsAsEveryOtherDoes) {
+    print(byPeriods, steps::toAllOutputs,
+          steps::level("Centro de Costo", 1, "1", "9") + steps::level("Departamento", 2, "1", "9") + steps::goOn);
+    withContext([](Context& run) { EXPECT_EQ(run.GLO.ORDEN, "EMP.DPTO,EMP.CCOSTO"); });
 }
 
 TEST_P(AverageSalaries, SaysWhatIsMissing) {

@@ -46,6 +46,40 @@ std::set<Path> pageFilesIn(const Path& folder) {
     return files;
 }
 
+/// Notes what the bars of a window show each time it is shown.
+class BarWatcher : public Surface {
+public:
+    BarWatcher(Recording& recording, std::unique_ptr<Surface> played)
+        : recording_{recording}, played_{std::move(played)} {}
+
+    Event wait(const WindowView& view) override {
+        note(view);
+        return played_->wait(view);
+    }
+
+    std::optional<Event> poll(const WindowView& view) override {
+        note(view);
+        return played_->poll(view);
+    }
+
+    void show(const WindowView& view) override {
+        note(view);
+        played_->show(view);
+    }
+
+private:
+    void note(const WindowView& view) {
+        if (view.role == WindowView::Role::Progress) return; // a report's own progress window
+        for (const ControlView& control : view.controls)
+            if (control.kind == ControlKind::Progress)
+                if (Lines& shown = recording_.bars[control.field]; shown.empty() || shown.back() != control.value)
+                    shown.push_back(control.value);
+    }
+
+    Recording& recording_;
+    std::unique_ptr<Surface> played_;
+};
+
 Text plainText(const Value& value) {
     if (!value.isDate()) return trimRight(value.text());
     return value.date() ? value.date().iso() : "";
@@ -63,7 +97,7 @@ std::unique_ptr<Surface> RecordingPlayer::open(const WindowView& view) {
     for (const ControlView& control : view.controls) {
         if (control.kind == ControlKind::Page) recordPages(recording_, pageFilesIn(Path{control.value}.parent_path()));
     }
-    return Player::open(view);
+    return std::make_unique<BarWatcher>(recording_, Player::open(view));
 }
 
 int RecordingPlayer::launch(const Path& document, const Text& program) {

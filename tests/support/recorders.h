@@ -7,6 +7,7 @@
 #include "runtime/workbook.h"
 #include "support/scenario.h"
 
+#include <map>
 #include <sstream>
 
 namespace plov {
@@ -18,6 +19,7 @@ struct Recording {
     Lines body;
     Scenario::Exported exported;
     Lines opened;
+    std::map<Text, Lines> bars; ///< by field: what each progress bar of a window showed, a repeat counted once
 };
 
 /// The lines of a text in which each one ends in a line feed.

@@ -127,6 +127,11 @@ const Lines& Scenario::processLog() const {
     return stage_->recording.opened;
 }
 
+Lines Scenario::barShown(TextView field) const {
+    const auto found = stage_->recording.bars.find(Text{field});
+    return found == stage_->recording.bars.end() ? Lines{} : found->second;
+}
+
 Path Scenario::path(TextView relative) const {
     return stage_->work.path() / relative;
 }

@@ -73,6 +73,9 @@ public:
     /// The lines of the file last opened.
     const Lines& processLog() const;
 
+    /// What the progress bar of a window bound to that field showed in turn, a repeat counted once.
+    Lines barShown(TextView field) const;
+
     /// Under the work folder.
     Path path(TextView relative) const;
 

@@ -53,6 +53,10 @@ public:
         return onMainThread([&] { return showing(view).take(); });
     }
 
+    void show(const WindowView& view) override {
+        onMainThread([&] { showing(view); });
+    }
+
 private:
     EventQueue& showing(const WindowView& view) {
         if (desktop_.ending_) {
