@@ -1,5 +1,6 @@
 // What any report does at its destinations, and when it fails or is cancelled.
 #include "frame/report.h"
+#include "outputs/tool.h"
 #include "support/small_payroll.h"
 
 namespace plov {
@@ -90,6 +91,45 @@ TEST_P(Reports, TheUsersLandscapeTurnsAListButNotAForm) {
         EXPECT_TRUE(pageLayoutOf(run, "Plov:Lista", {}).landscape);
         EXPECT_FALSE(pageLayoutOf(run, "Plov:Forma", {.preprinted = true}).landscape);
     });
+}
+
+// The register's 21 export columns need, at 8 points and in thousandths of an inch, at least: 1314.7 for
+// DESCRIPCION (@s30), 876.4 for EMPLEADO (@s20), 1752.9 for NOMBRE (@s40); for the titles that no picture makes room
+// for, their width in bold and a blank: 616 for DIAS_LAB, 833 SALARIO_DIA, 636 NOVEDAD, 602 for each of VLRAGR1 to 9
+// and 670 for VLRAGR10 to 15; and 77.8 between each two. That is 17100 on a sheet of 14 in that leaves 13300 between
+// its margins, so their type shrinks to 0.778 of 16 half points: 12.4.
+TEST_P(Reports, AWordExportTakesTheSheetOfThePages) {
+    const auto legalList = [](Context& run) {
+        Report report{run, {.key = "Plov:Lista"}};
+        report.body([&] {
+            const std::vector<Column> columns{{"Número", "@n5", &Line::number}};
+            report.open({.geometry = "#REPORT,PAPER(PAPER:LEGAL)",
+                         .body = {.columns = columns},
+                         .exported = {"Lista", columns}});
+            Line line;
+            line.number = 7;
+            report.print(line);
+        });
+    };
+    const auto sheet = [](const Text& destination) {
+        return destination + "press Aceptar\npress Exportacion\nset FORMATO WORD\nset ARCHIVO hoja\npress Exportar\n" +
+               "press Cerrar\n";
+    };
+    const auto written = [this] {
+        EXPECT_THAT(transcript(), Contains("wrote " + path("hoja.docx").string()));
+        return Tool::python("read_sheet.py", {path("hoja.docx")}).lines();
+    };
+
+    withContext(legalList, sheet("set ZUL:DESTINO Pantalla\n"));
+    EXPECT_THAT(written(), ElementsAre("page 12240 x 20160 portrait", _, "type 16", StartsWith("table 11232 ")));
+    // A table that would stand upright turns with the pages.
+    withContext(legalList, sheet("set ZUL:DESTINO Pantalla\nset ZUL:LANDSCAPE 1\n"));
+    EXPECT_THAT(written(), ElementsAre("page 20160 x 12240 landscape", _, "type 16", StartsWith("table 19152 ")));
+
+    hire("EMPLEADO", "('1')");
+    play(openRegister + classified() + sheet("set ZUL:DESTINO Pantalla\n") + "close");
+    EXPECT_THAT(written(), ElementsAre("page 20160 x 15840 landscape", "margins 504 504 504 504", "type 12",
+                                       StartsWith("table 19152 from 0 ")));
 }
 
 TEST_P(Reports, NamesakesDoNotInterleave) {
