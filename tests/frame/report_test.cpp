@@ -93,11 +93,11 @@ TEST_P(Reports, TheUsersLandscapeTurnsAListButNotAForm) {
     });
 }
 
-// The register's 21 export columns need, at 8 points and in thousandths of an inch, at least: 1314.7 for
-// DESCRIPCION (@s30), 876.4 for EMPLEADO (@s20), 1752.9 for NOMBRE (@s40); for the titles that no picture makes room
-// for, their width in bold and a blank: 616 for DIAS_LAB, 833 SALARIO_DIA, 636 NOVEDAD, 602 for each of VLRAGR1 to 9
-// and 670 for VLRAGR10 to 15; and 77.8 between each two. That is 17100 on a sheet of 14 in that leaves 13300 between
-// its margins, so their type shrinks to 0.778 of 16 half points: 12.4.
+// In thousandths of an inch at 8 points, with a blank to spare, the titles of the register's 21 export columns take in
+// bold: 880 DESCRIPCION, 711 EMPLEADO, 568 NOMBRE, 616 DIAS_LAB, 833 SALARIO_DIA, 636 NOVEDAD, 602 each of VLRAGR1 to 9
+// and 670 each of VLRAGR10 to 15. Only "Peña Luz" is wider than its title: 8 characters, 5.2 em (577.8). With 77.8
+// between each two columns that is 15325 on a sheet of 14 in that leaves 13300 between its margins, so the type
+// shrinks to 0.868 of 16 half points: 13.9.
 TEST_P(Reports, AWordExportTakesTheSheetOfThePages) {
     const auto legalList = [](Context& run) {
         Report report{run, {.key = "Plov:Lista"}};
@@ -126,10 +126,13 @@ TEST_P(Reports, AWordExportTakesTheSheetOfThePages) {
     withContext(legalList, sheet("set ZUL:DESTINO Pantalla\nset ZUL:LANDSCAPE 1\n"));
     EXPECT_THAT(written(), ElementsAre("page 20160 x 12240 landscape", _, "type 16", StartsWith("table 19152 ")));
 
-    hire("EMPLEADO", "('1')");
+    hire("EMPLEADO, APELLIDO, NOMBRE", "('1', 'Peña', 'Luz')");
     play(openRegister + classified() + sheet("set ZUL:DESTINO Pantalla\n") + "close");
-    EXPECT_THAT(written(), ElementsAre("page 20160 x 15840 landscape", "margins 504 504 504 504", "type 12",
+    EXPECT_THAT(written(), ElementsAre("page 20160 x 15840 landscape", "margins 504 504 504 504", "type 13",
                                        StartsWith("table 19152 from 0 ")));
+    EXPECT_THAT(Tool::python("read_table.py", {path("hoja.docx")}).lines(),
+                ElementsAre("Reporte Informe Completo de Columnario", StartsWith("DESCRIPCION|EMPLEADO|NOMBRE|"),
+                            "|1|Peña Luz|15|0.00||" + join(Lines(15, "0.00"), "|")));
 }
 
 TEST_P(Reports, NamesakesDoNotInterleave) {

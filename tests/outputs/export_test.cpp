@@ -114,40 +114,49 @@ TEST(OfficeFiles, RunningOutOfRoomFailsAndLeavesTheEarlierFile) {
     EXPECT_EQ(readFile(file), "antes");
 }
 
-// Columns "@n10.2" titled "A" need 5.5 em each, at least 5, and 0.7 em between them; an em of 8 points is 1000/9
-// thousandths of an inch. Between margins of 0.35 in (504 twentieths of a point) an upright letter or legal sheet has
-// 7.8 in for 70.2 em, a turned letter sheet 10.3 in for 92.7 em.
+// Each column, titled "A", holds 1234567.00: 9 digits of 0.556 em and a point of 0.278, 587 thousandths of an inch at
+// 8 points (an em is 1000/9), with a blank of 31 to spare, for that figure may not break. With 0.7 em (77.8) between
+// each two, a column needs 695.8. Between margins of 0.35 in (504 twentieths of a point) an upright letter or legal
+// sheet leaves 7800 for them, a turned letter sheet 10300. At 16 half points the figure takes 845.1 twentieths of a
+// point, at 13 686.7, at 11 581.
 TEST(OfficeFiles, AWordTableStandsOnTheReportsSheetTurnedOrInSmallerTypeAsAPageWouldBe) {
     struct Case {
         Paper paper;
         int columns;
-        Text figure; ///< in each cell
         Text page;
         int type;  ///< in half points
         int table; ///< its width: that of the sheet but for the margins
         int room;  ///< the least that the narrowest column must leave for text
+        Text wide; ///< the title of a last column "@s80" that holds nothing, if any
     };
     const std::vector<Case> cases{
-        // 57 em stand upright on legal paper, in 8 points.
-        {{8500, 14000}, 10, "7.00", "page 12240 x 20160 portrait", 16, 11232, 0},
-        // 85.5 em would shrink the upright type to 70.2 / 85.5 = 0.82 of its size, below 0.85: the sheet turns, and
-        // there they fit.
-        {{8500, 11000}, 15, "7.00", "page 15840 x 12240 landscape", 16, 14832, 0},
-        // 119.7 em: turned, the type shrinks to 92.7 / 119.7 of 16 half points, 12.4.
-        {{8500, 11000}, 21, "7.00", "page 15840 x 12240 landscape", 12, 14832, 0},
-        // A figure is never broken. This one is 15 digits of 0.556 em and a point of 0.278 (958 thousandths of an
-        // inch) with a blank of 31 to spare: the 10 columns need 10 * (989 + 77.8) = 10668, which shrinks the type
-        // upright to 0.73, turned to 0.9655 of 16 half points, 15.4. At 7.5 points the figure takes 1293 twentieths.
-        {{8500, 11000}, 10, "1234567890123.45", "page 15840 x 12240 landscape", 15, 14832, 1293},
+        // 10 columns need 6958: they stand upright on legal paper, in 8 points.
+        {{8500, 14000}, 10, "page 12240 x 20160 portrait", 16, 11232, 846},
+        // 13 need 9045: the type shrinks to 0.862 of its size, not below 0.85, so the sheet stays upright.
+        {{8500, 11000}, 13, "page 12240 x 15840 portrait", 13, 11232, 687},
+        // 14 need 9741, which would shrink the upright type to 0.80: the sheet turns, and there they fit.
+        {{8500, 11000}, 14, "page 15840 x 12240 landscape", 16, 14832, 846},
+        // 20 need 13916: turned, the type shrinks to 0.740 of 16 half points, 11.8.
+        {{8500, 11000}, 20, "page 15840 x 12240 landscape", 11, 14832, 582},
         // A sheet as wide as the register's stays as it is.
-        {{14000, 11000}, 10, "7.00", "page 20160 x 15840 landscape", 16, 19152, 0},
+        {{14000, 11000}, 10, "page 20160 x 15840 landscape", 16, 19152, 846},
+        // A column takes the room of what it holds, not of its picture, and its title may break at its blanks. So
+        // this one needs no more than EMPLEADO in bold and a blank, 711, and with 77.8 more the 11 columns fit upright.
+        {{8500, 11000}, 10, "page 12240 x 15840 portrait", 16, 11232, 846, "OFICIO DEL EMPLEADO"},
     };
     for (const Case& each : cases) {
         const TemporaryFolder folder;
         ExportRows rows{folder.path() / "rows"};
         ExportTable table{"Cifras", {}, rows, each.paper};
         for (int number = 1; number <= each.columns; ++number) table.columns.push_back({number, "A", 100, "@n10.2"});
-        rows.add(ExportRows::Row(table.columns.size(), Decimal::parse(each.figure).value()));
+        rows.add(ExportRows::Row(table.columns.size(), 1234567));
+        Lines titles(table.columns.size(), "A");
+        Lines cells(table.columns.size(), "1234567.00");
+        if (!each.wide.empty()) {
+            table.columns.push_back({each.columns + 1, each.wide, 100, "@s80"});
+            titles.push_back(each.wide);
+            cells.emplace_back();
+        }
         const Path file = folder.path() / "a.docx";
         makeOffice()->writeDocument(table, file);
 
@@ -155,10 +164,9 @@ TEST(OfficeFiles, AWordTableStandsOnTheReportsSheetTurnedOrInSmallerTypeAsAPageW
         ASSERT_THAT(sheet, ElementsAre(each.page, "margins 504 504 504 504", concat("type ", each.type),
                                        testing::StartsWith(concat("table ", each.table, " from 0 room "))))
             << each.columns;
-        EXPECT_GE(toInt(split(sheet[3], ' ').back()), each.room);
+        EXPECT_GE(toInt(split(sheet[3], ' ').back()), each.room) << each.columns;
         EXPECT_THAT(Tool::python("read_table.py", {file}).lines(),
-                    ElementsAre("Cifras", join(Lines(table.columns.size(), "A"), "|"),
-                                join(Lines(table.columns.size(), each.figure), "|")));
+                    ElementsAre("Cifras", join(titles, "|"), join(cells, "|")));
     }
 }
 

@@ -83,21 +83,39 @@ struct Part {
     Table table{.ruled = true};
 };
 
+/// What a column holds, for its room: all of its texts are known before the table is laid out, so the picture that
+/// sizes it is as wide as the longest of them, and its widest word may not be broken.
+struct Content {
+    std::size_t longest = 0;
+    int unbroken = 0; ///< the room of the widest word
+
+    Column asColumn(const ExportColumn& column) const {
+        const std::size_t characters = std::max<std::size_t>(longest, 1);
+        const Picture::Kind kind = column.PICT.kind();
+        const Picture sizedBy = kind == Picture::Kind::Day      ? column.PICT
+                                : kind == Picture::Kind::Number ? Picture{concat("@n", characters)}
+                                                                : Picture{concat("@s", characters)};
+        // A word processor breaks a title at its blanks, as a page does at "|".
+        return {.heading = replaceAll(column.NOMBRE, " ", "|"), .picture = sizedBy, .least = unbroken};
+    }
+};
+
 std::vector<Part> partsOf(const ExportTable& table) {
-    std::vector<int> least;
-    for (const ExportColumn& column : table.columns) least.push_back(widestWord(column.NOMBRE, true));
+    std::vector<Content> contents;
+    for (const ExportColumn& column : table.columns) contents.push_back({0, widestWord(column.NOMBRE, true)});
     table.rows.forEach([&](const ExportRows::Row& row) {
         for (std::size_t at = 0; at < table.columns.size(); ++at) {
             const ExportColumn& column = table.columns[at];
-            least[at] = std::max(least[at], widestWord(column.text(column.cell(row)), false));
+            const Text text = column.text(column.cell(row));
+            contents[at].longest = std::max(contents[at].longest, length(text));
+            contents[at].unbroken = std::max(contents[at].unbroken, widestWord(text, false));
         }
     });
     std::vector<Part> parts;
     for (std::size_t at = 0; at < table.columns.size(); ++at) {
         if (parts.empty() || parts.back().columns.size() == mostColumns) parts.emplace_back();
-        const ExportColumn& column = table.columns[at];
-        parts.back().columns.push_back(&column);
-        parts.back().table.columns.push_back({.heading = column.NOMBRE, .picture = column.PICT, .least = least[at]});
+        parts.back().columns.push_back(&table.columns[at]);
+        parts.back().table.columns.push_back(contents[at].asColumn(table.columns[at]));
     }
     return parts;
 }
