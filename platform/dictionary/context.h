@@ -3,6 +3,7 @@
 #include "dictionary/process_log.h"
 #include "dictionary/session.h"
 #include "dictionary/statement.h"
+#include "runtime/page.h"
 #include "runtime/window.h"
 
 #include <map>
@@ -40,6 +41,9 @@ public:
     std::map<Text, BreakSummary> QRS; ///< by break value
     std::size_t QCL_POSITION = 0;     ///< the row of GLO.QCL in hand, from 0
     ProcessLog RRU;
+
+    /// The sheet of the report whose rows the export dialog is given, as its pages have it.
+    Paper exportPaper;
 
     /// Called for every row read. A report sets it, so that its progress window stays alive and can cancel.
     std::function<void()> tick;

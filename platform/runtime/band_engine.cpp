@@ -6,8 +6,7 @@
 namespace plov {
 namespace {
 
-constexpr int margin = 350;
-constexpr Box logoBox{margin, margin, 700, 480};
+constexpr Box logoBox{pageMargin, pageMargin, 700, 480};
 
 /// Rather than shrink its type below this, an upright sheet is turned.
 constexpr double leastUprightScale = 0.85;
@@ -16,15 +15,8 @@ Table tableOf(const Body& body) {
     return {body.columns, body.moreRows, body.spans, body.ruled};
 }
 
-Extent areaOf(Paper paper) {
-    return {margin, paper.width - margin};
-}
-
 Layout turnedIfNeeded(Layout layout) {
-    Paper& paper = layout.paper;
-    if (paper.width < paper.height &&
-        (layout.landscape || Grid{tableOf(layout.body), areaOf(paper), layout.font}.scale() < leastUprightScale))
-        std::swap(paper.width, paper.height);
+    layout.paper = sheetFor(tableOf(layout.body), layout.paper, layout.landscape, layout.font);
     return layout;
 }
 
@@ -51,6 +43,16 @@ Block takeTop(Block& block, int room) {
 }
 
 } // namespace
+
+Extent areaOf(Paper paper) {
+    return {pageMargin, paper.width - pageMargin};
+}
+
+Paper sheetFor(const Table& table, Paper paper, bool landscape, const Font& font) {
+    if (paper.width < paper.height && (landscape || Grid{table, areaOf(paper), font}.scale() < leastUprightScale))
+        std::swap(paper.width, paper.height);
+    return paper;
+}
 
 BandEngine::BandEngine(Layout layout, std::function<void(const Page&)> deliver)
     : layout_{turnedIfNeeded(std::move(layout))}, deliver_{std::move(deliver)}, area_{areaOf(layout_.paper)},
@@ -251,7 +253,7 @@ void BandEngine::startPage() {
     const Font& font = layout_.font;
     page_ = Page{layout_.paper, font.typeface, font.colour, font.italic};
     ++pageNumber_;
-    y_ = margin;
+    y_ = pageMargin;
 
     const Text logo = layout_.logo ? layout_.logo(*last_).text() : Text{};
     if (!logo.empty()) page_->images.push_back({logoBox, logo});
@@ -266,14 +268,15 @@ void BandEngine::startPage() {
 
     // One spare line, in case the footer's label needs it once the totals are known.
     const int footer = set(grid_, layout_.body.pageFooter, *last_, placed_, {.bold = true}).height;
-    bottom_ = layout_.paper.height - margin - (layout_.body.pageFooter.empty() ? 0 : footer + 2 * grid_.lineHeight());
+    bottom_ =
+        layout_.paper.height - pageMargin - (layout_.body.pageFooter.empty() ? 0 : footer + 2 * grid_.lineHeight());
 }
 
 void BandEngine::endPage() {
     endRules();
     Block footer = set(grid_, layout_.body.pageFooter, *lastOnPage_, placed_, {.bold = true});
     if (!isEmpty(footer)) {
-        y_ = layout_.paper.height - margin - footer.height;
+        y_ = layout_.paper.height - pageMargin - footer.height;
         footer.rules.push_back({{area_.left, -grid_.lineHeight() / 6, area_.width(), 0}});
         put(std::move(footer));
     }

@@ -5,6 +5,16 @@
 
 namespace plov {
 
+/// The room left free on each side of a sheet.
+inline constexpr int pageMargin = 350;
+
+/// Where the columns stand across a sheet: between its margins.
+Extent areaOf(Paper paper);
+
+/// The sheet on which a table is set: `paper`, turned when `landscape` asks for it or when, upright, the table's
+/// type would have to shrink too far. Across the sheet that results the type shrinks as far as it must (`Grid`).
+Paper sheetFor(const Table& table, Paper paper, bool landscape, const Font& font);
+
 /// There is never an empty page, nor a header alone at the foot of one. What is taller than a page goes on in the next.
 class BandEngine {
 public:
@@ -31,6 +41,9 @@ public:
     void printInTable(const PrintLine& line);
 
     void finish();
+
+    /// The sheet of every page, turned if it had to be.
+    const Paper& paper() const { return layout_.paper; }
 
 private:
     using Sums = std::vector<Decimal>;

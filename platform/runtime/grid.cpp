@@ -36,7 +36,8 @@ Need needOf(const Column& column, float size) {
     double heading = 0;
     for (const Text& line : split(column.heading, '|'))
         heading = std::max<double>(heading, textWidth(trim(line), size, true));
-    return {std::max(need.natural * emOf(size), heading), std::max(need.least * emOf(size), heading * 0.9)};
+    const double least = std::max({need.least * emOf(size), heading * 0.9, static_cast<double>(column.least)});
+    return {std::max({need.natural * emOf(size), heading, least}), least};
 }
 
 /// A line under the text of a mark, as long as the text.

@@ -54,6 +54,9 @@ public:
 
     int lineHeight() const;
 
+    /// The room between the texts of two columns, half of it on each side of a line between them.
+    int gap() const { return gap_; }
+
 private:
     struct Slot {
         Column column;

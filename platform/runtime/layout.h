@@ -81,6 +81,7 @@ struct Column {
     Picture picture;
     Source source;
     Total total = Total::None; ///< whether `totals()` adds it up
+    int least = 0;             ///< the room, at the layout's type, below which it does not go
 };
 
 /// A heading over the columns `first` to `last`, counted from 1.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "runtime/files.h"
+#include "runtime/page.h"
 #include "runtime/picture.h"
 
 #include <functional>
@@ -44,6 +45,7 @@ struct ExportTable {
     Text title;
     std::vector<ExportColumn> columns; ///< `ID` tells which cell of a row
     ExportRows& rows;
+    Paper paper = {}; ///< the report's sheet, as its pages have it, on which a format with pages sets the table
 
     /// The characters of each column's longest text, its title included.
     std::vector<std::size_t> widths() const;

@@ -117,7 +117,9 @@ private:
 
 void WINEXPEXCEL(Context& run, const std::vector<ExportColumn>& QHL, ExportRows& QDAT, const std::vector<Text>& Q,
                  const Text& title, const Path& path) {
-    ExportDialog{run, {trim(title), chosenColumns(QHL, Q), QDAT}, offeredFormats(run.platform.office, Q), path}.show();
+    ExportDialog{
+        run, {trim(title), chosenColumns(QHL, Q), QDAT, run.exportPaper}, offeredFormats(run.platform.office, Q), path}
+        .show();
 }
 
 } // namespace plov::TORNIS

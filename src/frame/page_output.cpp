@@ -98,6 +98,7 @@ private:
         }
         const std::vector<Text> Q{
             numbers, ";", "Spanish", "", "1", "", concat(QHL.size()), "HTML|EXCEL|WORD|ASCII|XML|", "REPORT"};
+        run_.exportPaper = report_.paper; // a Word file takes the sheet of the pages
         TORNIS::WINEXPEXCEL(run_, QHL, report_.QDAT, Q, report_.layout.exported.title,
                             run_.path(replaceAll(report_.key, ":", "_")));
     }

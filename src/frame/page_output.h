@@ -13,6 +13,7 @@ struct FinishedReport {
     const ReportLayout& layout;
     const std::vector<Path>& pages;
     ExportRows& QDAT;
+    Paper paper; ///< of every page
 
     Text title() const { return layout.header.title.text.empty() ? key : trim(layout.header.title.text); }
 };

@@ -146,7 +146,8 @@ bool Report::hasDriverRow() {
 
 void Report::deliver() {
     Output& out = *output_;
-    const FinishedReport finished{profile_.key, out.layout, out.pages, out.QDAT};
+    const FinishedReport finished{profile_.key, out.layout, out.pages, out.QDAT,
+                                  out.engine ? out.engine->paper() : Paper{}};
     if (!out.pages.empty()) writePages(run_, finished, *out.progress);
     if (out.text) {
         const Path& file = out.text->complete();

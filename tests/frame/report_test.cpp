@@ -1,5 +1,6 @@
 // What any report does at its destinations, and when it fails or is cancelled.
 #include "frame/report.h"
+#include "outputs/tool.h"
 #include "support/small_payroll.h"
 
 namespace plov {
@@ -90,6 +91,48 @@ TEST_P(Reports, TheUsersLandscapeTurnsAListButNotAForm) {
         EXPECT_TRUE(pageLayoutOf(run, "Plov:Lista", {}).landscape);
         EXPECT_FALSE(pageLayoutOf(run, "Plov:Forma", {.preprinted = true}).landscape);
     });
+}
+
+// In thousandths of an inch at 8 points, with a blank to spare, the titles of the register's 21 export columns take in
+// bold: 880 DESCRIPCION, 711 EMPLEADO, 568 NOMBRE, 616 DIAS_LAB, 833 SALARIO_DIA, 636 NOVEDAD, 602 each of VLRAGR1 to 9
+// and 670 each of VLRAGR10 to 15. Only "Peña Luz" is wider than its title: 8 characters, 5.2 em (577.8). With 77.8
+// between each two columns that is 15325 on a sheet of 14 in that leaves 13300 between its margins, so the type
+// shrinks to 0.868 of 16 half points: 13.9.
+TEST_P(Reports, AWordExportTakesTheSheetOfThePages) {
+    const auto legalList = [](Context& run) {
+        Report report{run, {.key = "Plov:Lista"}};
+        report.body([&] {
+            const std::vector<Column> columns{{"Número", "@n5", &Line::number}};
+            report.open({.geometry = "#REPORT,PAPER(PAPER:LEGAL)",
+                         .body = {.columns = columns},
+                         .exported = {"Lista", columns}});
+            Line line;
+            line.number = 7;
+            report.print(line);
+        });
+    };
+    const auto sheet = [](const Text& destination) {
+        return destination + "press Aceptar\npress Exportacion\nset FORMATO WORD\nset ARCHIVO hoja\npress Exportar\n" +
+               "press Cerrar\n";
+    };
+    const auto written = [this] {
+        EXPECT_THAT(transcript(), Contains("wrote " + path("hoja.docx").string()));
+        return Tool::python("read_sheet.py", {path("hoja.docx")}).lines();
+    };
+
+    withContext(legalList, sheet("set ZUL:DESTINO Pantalla\n"));
+    EXPECT_THAT(written(), ElementsAre("page 12240 x 20160 portrait", _, "type 16", StartsWith("table 11232 ")));
+    // A table that would stand upright turns with the pages.
+    withContext(legalList, sheet("set ZUL:DESTINO Pantalla\nset ZUL:LANDSCAPE 1\n"));
+    EXPECT_THAT(written(), ElementsAre("page 20160 x 12240 landscape", _, "type 16", StartsWith("table 19152 ")));
+
+    hire("EMPLEADO, APELLIDO, NOMBRE", "('1', 'Peña', 'Luz')");
+    play(openRegister + classified() + sheet("set ZUL:DESTINO Pantalla\n") + "close");
+    EXPECT_THAT(written(), ElementsAre("page 20160 x 15840 landscape", "margins 504 504 504 504", "type 13",
+                                       StartsWith("table 19152 from 0 ")));
+    EXPECT_THAT(Tool::python("read_table.py", {path("hoja.docx")}).lines(),
+                ElementsAre("Reporte Informe Completo de Columnario", StartsWith("DESCRIPCION|EMPLEADO|NOMBRE|"),
+                            "|1|Peña Luz|15|0.00||" + join(Lines(15, "0.00"), "|")));
 }
 
 TEST_P(Reports, NamesakesDoNotInterleave) {

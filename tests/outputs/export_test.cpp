@@ -114,6 +114,62 @@ TEST(OfficeFiles, RunningOutOfRoomFailsAndLeavesTheEarlierFile) {
     EXPECT_EQ(readFile(file), "antes");
 }
 
+// Each column, titled "A", holds 1234567.00: 9 digits of 0.556 em and a point of 0.278, 587 thousandths of an inch at
+// 8 points (an em is 1000/9), with a blank of 31 to spare, for that figure may not break. With 0.7 em (77.8) between
+// each two, a column needs 695.8. Between margins of 0.35 in (504 twentieths of a point) an upright letter or legal
+// sheet leaves 7800 for them, a turned letter sheet 10300. At 16 half points the figure takes 845.1 twentieths of a
+// point, at 13 686.7, at 11 581.
+TEST(OfficeFiles, AWordTableStandsOnTheReportsSheetTurnedOrInSmallerTypeAsAPageWouldBe) {
+    struct Case {
+        Paper paper;
+        int columns;
+        Text page;
+        int type;  ///< in half points
+        int table; ///< its width: that of the sheet but for the margins
+        int room;  ///< the least that the narrowest column must leave for text
+        Text wide; ///< the title of a last column "@s80" that holds nothing, if any
+    };
+    const std::vector<Case> cases{
+        // 10 columns need 6958: they stand upright on legal paper, in 8 points.
+        {{8500, 14000}, 10, "page 12240 x 20160 portrait", 16, 11232, 846},
+        // 13 need 9045: the type shrinks to 0.862 of its size, not below 0.85, so the sheet stays upright.
+        {{8500, 11000}, 13, "page 12240 x 15840 portrait", 13, 11232, 687},
+        // 14 need 9741, which would shrink the upright type to 0.80: the sheet turns, and there they fit.
+        {{8500, 11000}, 14, "page 15840 x 12240 landscape", 16, 14832, 846},
+        // 20 need 13916: turned, the type shrinks to 0.740 of 16 half points, 11.8.
+        {{8500, 11000}, 20, "page 15840 x 12240 landscape", 11, 14832, 582},
+        // A sheet as wide as the register's stays as it is.
+        {{14000, 11000}, 10, "page 20160 x 15840 landscape", 16, 19152, 846},
+        // A column takes the room of what it holds, not of its picture, and its title may break at its blanks. So
+        // this one needs no more than EMPLEADO in bold and a blank, 711, and with 77.8 more the 11 columns fit upright.
+        {{8500, 11000}, 10, "page 12240 x 15840 portrait", 16, 11232, 846, "OFICIO DEL EMPLEADO"},
+    };
+    for (const Case& each : cases) {
+        const TemporaryFolder folder;
+        ExportRows rows{folder.path() / "rows"};
+        ExportTable table{"Cifras", {}, rows, each.paper};
+        for (int number = 1; number <= each.columns; ++number) table.columns.push_back({number, "A", 100, "@n10.2"});
+        rows.add(ExportRows::Row(table.columns.size(), 1234567));
+        Lines titles(table.columns.size(), "A");
+        Lines cells(table.columns.size(), "1234567.00");
+        if (!each.wide.empty()) {
+            table.columns.push_back({each.columns + 1, each.wide, 100, "@s80"});
+            titles.push_back(each.wide);
+            cells.emplace_back();
+        }
+        const Path file = folder.path() / "a.docx";
+        makeOffice()->writeDocument(table, file);
+
+        const Lines sheet = Tool::python("read_sheet.py", {file}).lines();
+        ASSERT_THAT(sheet, ElementsAre(each.page, "margins 504 504 504 504", concat("type ", each.type),
+                                       testing::StartsWith(concat("table ", each.table, " from 0 room "))))
+            << each.columns;
+        EXPECT_GE(toInt(split(sheet[3], ' ').back()), each.room) << each.columns;
+        EXPECT_THAT(Tool::python("read_table.py", {file}).lines(),
+                    ElementsAre("Cifras", join(titles, "|"), join(cells, "|")));
+    }
+}
+
 TEST(OfficeFiles, ColumnsBeyondAWordTableGoOnToTheNext) {
     const TemporaryFolder folder;
     ExportRows rows{folder.path() / "rows"};
