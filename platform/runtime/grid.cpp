@@ -67,6 +67,7 @@ struct Grid::Run {
     bool bold;
     bool isFigure = false; ///< stays on one line, and nothing runs on after it
     bool ruleAbove = false;
+    Text withoutSeparators; ///< the text with its numbers' thousands separators left out; empty when it has none
 
     int measure() const { return textWidth(text, size, bold); }
 };
@@ -173,11 +174,13 @@ Block Grid::set(const Band& band, const CellText& textOf, Style style) const {
         } else if (cell.box) {
             block.fillsPage = true;
             const float size = font_.size * cell.scale;
+            PaperText shown = textOf(cell);
             block.texts.push_back({{cell.box->x, cell.box->y, cell.box->width, heightOf(size)},
-                                   textOf(cell),
+                                   std::move(shown.text),
                                    size,
                                    cell.align.value_or(Align::Left),
-                                   font_.bold || cell.isBold});
+                                   font_.bold || cell.isBold,
+                                   std::move(shown.withoutSeparators)});
         } else {
             // A cell under a column that the row has passed already starts the next row.
             if (cell.column != 0 && !row.empty() && row.back().place == Run::Place::InSlot &&
@@ -190,7 +193,8 @@ Block Grid::set(const Band& band, const CellText& textOf, Style style) const {
     return block;
 }
 
-void Grid::addToRow(std::vector<Run>& row, const Cell& cell, Text text, Style style) const {
+void Grid::addToRow(std::vector<Run>& row, const Cell& cell, PaperText shown, Style style) const {
+    Text& text = shown.text;
     const float size = font_.size * cell.scale;
     const bool bold = font_.bold || style.bold || cell.isBold;
     if (cell.column != 0) {
@@ -209,8 +213,15 @@ void Grid::addToRow(std::vector<Run>& row, const Cell& cell, Text text, Style st
             row.empty() ? area_.left + style.indent + (slots_.empty() ? 0 : gap_ / 2) : row.back().extent.right + gap_;
         row.push_back({Run::Place::Free, {left, area_.right}, Align::Left, std::move(text), size, bold});
     } else {
-        appendTo(row.back().text, " ", text);
+        Run& run = row.back();
+        if (!run.withoutSeparators.empty() || !shown.withoutSeparators.empty()) {
+            if (run.withoutSeparators.empty()) run.withoutSeparators = run.text;
+            appendTo(run.withoutSeparators, " ", shown.withoutSeparators.empty() ? text : shown.withoutSeparators);
+        }
+        appendTo(run.text, " ", text);
+        return;
     }
+    row.back().withoutSeparators = std::move(shown.withoutSeparators);
 }
 
 void Grid::setRow(std::vector<Run>& row, Block& block) const {
@@ -266,8 +277,10 @@ void Grid::setRuns(std::span<Run> runs, Block& block) const {
                                      run.align,
                                      run.bold});
             run.text = lines.front();
+            run.withoutSeparators.clear();
         }
-        block.texts.push_back({box, std::move(run.text), run.size, run.align, run.bold});
+        block.texts.push_back(
+            {box, std::move(run.text), run.size, run.align, run.bold, std::move(run.withoutSeparators)});
     }
     block.texts.insert(block.texts.end(), continued.begin(), continued.end());
     block.height += lineCount * height;
