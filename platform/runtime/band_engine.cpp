@@ -179,14 +179,14 @@ Block BandEngine::set(const Grid& grid, const Band& band, const PrintLine& line,
     const auto sumOf = [&](const Source& source) {
         return sums.at(static_cast<std::size_t>(std::ranges::find(summed_, source) - summed_.begin()));
     };
-    const auto textOf = [&](const Cell& cell) {
+    const auto textOf = [&](const Cell& cell) -> PaperText {
         switch (cell.kind) {
         case Cell::Kind::Field:
-        case Cell::Kind::OfColumn: return cell.picture.show(cell.source(line));
-        case Cell::Kind::Sum: return cell.picture.show(sumOf(cell.source));
-        case Cell::Kind::Ratio: return cell.picture.show(sumOf(cell.source) / sumOf(cell.divisor));
-        case Cell::Kind::PageNumber: return cell.picture.show(pageNumber_);
-        default: return trimRight(cell.text);
+        case Cell::Kind::OfColumn: return cell.picture.showOnPaper(cell.source(line));
+        case Cell::Kind::Sum: return cell.picture.showOnPaper(sumOf(cell.source));
+        case Cell::Kind::Ratio: return cell.picture.showOnPaper(sumOf(cell.source) / sumOf(cell.divisor));
+        case Cell::Kind::PageNumber: return cell.picture.showOnPaper(pageNumber_);
+        default: return {trimRight(cell.text)};
         }
     };
     return grid.set(band, textOf, style);

@@ -79,7 +79,8 @@ struct Grid::Run {
     bool isFigure = false; ///< stays on one line, and nothing runs on after it
     bool ruleAbove = false;
     bool underlined = false;
-    bool isBeside = false; ///< follows the run before it
+    bool isBeside = false;  ///< follows the run before it
+    Text withoutSeparators; ///< the text with its numbers' thousands separators left out; empty when it has none
 
     int measure() const { return textWidth(text, size, bold); }
     int blank() const { return textWidth(" ", size, bold); }
@@ -187,11 +188,13 @@ Block Grid::set(const Band& band, const CellText& textOf, Style style) const {
         } else if (cell.box) {
             block.fillsPage = true;
             const float size = font_.size * cell.scale;
+            PaperText shown = textOf(cell);
             block.texts.push_back({{cell.box->x, cell.box->y, cell.box->width, heightOf(size)},
-                                   textOf(cell),
+                                   std::move(shown.text),
                                    size,
                                    cell.align.value_or(Align::Left),
-                                   font_.bold || cell.isBold});
+                                   font_.bold || cell.isBold,
+                                   std::move(shown.withoutSeparators)});
             if (cell.isUnderlined) block.rules.push_back(underlineOf(block.texts.back()));
         } else {
             // A cell under a column that the row has passed already starts the next row.
@@ -205,7 +208,8 @@ Block Grid::set(const Band& band, const CellText& textOf, Style style) const {
     return block;
 }
 
-void Grid::addToRow(std::vector<Run>& row, const Cell& cell, Text text, Style style) const {
+void Grid::addToRow(std::vector<Run>& row, const Cell& cell, PaperText shown, Style style) const {
+    Text& text = shown.text;
     const float size = font_.size * cell.scale;
     const bool bold = font_.bold || style.bold || cell.isBold;
     const bool runsOn =
@@ -217,7 +221,12 @@ void Grid::addToRow(std::vector<Run>& row, const Cell& cell, Text text, Style st
         row.push_back({last.place, last.extent, Align::Left, std::move(text), size, bold});
         row.back().isBeside = true;
     } else if (runsOn) {
-        appendTo(row.back().text, " ", text);
+        Run& run = row.back();
+        if (!run.withoutSeparators.empty() || !shown.withoutSeparators.empty()) {
+            if (run.withoutSeparators.empty()) run.withoutSeparators = run.text;
+            appendTo(run.withoutSeparators, " ", shown.withoutSeparators.empty() ? text : shown.withoutSeparators);
+        }
+        appendTo(run.text, " ", text);
         return;
     } else if (cell.column != 0) {
         const Slot& under = slot(cell.column);
@@ -236,6 +245,7 @@ void Grid::addToRow(std::vector<Run>& row, const Cell& cell, Text text, Style st
         row.push_back({Run::Place::Free, {left, area_.right}, Align::Left, std::move(text), size, bold});
     }
     row.back().underlined = cell.isUnderlined;
+    row.back().withoutSeparators = std::move(shown.withoutSeparators);
 }
 
 void Grid::setRow(std::vector<Run>& row, Block& block) const {
@@ -335,8 +345,10 @@ void Grid::setRuns(std::span<Run> runs, Block& block) const {
                 if (run.underlined) block.rules.push_back(underlineOf(continued.back()));
             }
             run.text = lines.front();
+            run.withoutSeparators.clear();
         }
-        block.texts.push_back({box, std::move(run.text), run.size, run.align, run.bold});
+        block.texts.push_back(
+            {box, std::move(run.text), run.size, run.align, run.bold, std::move(run.withoutSeparators)});
         if (run.underlined) block.rules.push_back(underlineOf(block.texts.back()));
     }
     block.texts.insert(block.texts.end(), continued.begin(), continued.end());

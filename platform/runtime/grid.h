@@ -42,7 +42,7 @@ public:
         int indent = 0; ///< of the texts to the left; what is centred stays in the middle of the sheet
     };
 
-    using CellText = std::function<Text(const Cell&)>;
+    using CellText = std::function<PaperText(const Cell&)>;
 
     /// Sets a placed band. A text too long for its place goes on in further lines; nothing is cut.
     Block set(const Band& band, const CellText& textOf, Style style) const;
@@ -70,7 +70,7 @@ private:
     void fit();
     const Slot& slot(int number) const { return slots_.at(static_cast<std::size_t>(number - 1)); }
     int numberOf(const Source& source) const;
-    void addToRow(std::vector<Run>& row, const Cell& cell, Text text, Style style) const;
+    void addToRow(std::vector<Run>& row, const Cell& cell, PaperText shown, Style style) const;
     void setRow(std::vector<Run>& row, Block& block) const;
     void setRuns(std::span<Run> runs, Block& block) const;
 

@@ -100,14 +100,15 @@ public:
     void draw(const TextMark& mark) {
         if (mark.text.empty()) return;
         const Box& box = mark.box;
-        const int natural = widthOf(mark);
+        const Text& shown = dropsSeparators(mark, widthOf(mark, mark.text)) ? mark.withoutSeparators : mark.text;
+        const int natural = widthOf(mark, shown);
         const double em = mark.size * 1000.0 / 72 * std::min(1.0, 1.0 * box.width / std::max(natural, 1));
         useFont(std::max(units(std::floor(em)), 1), mark.bold);
 
         const int room = std::max(box.width - natural, 0);
         const int x = box.x + (mark.align == Align::Left ? 0 : mark.align == Align::Right ? room : room / 2);
         const double baseline = box.y + box.height / 2.0 + 0.35 * em;
-        const std::string text = toWindows1252(mark.text);
+        const std::string text = toWindows1252(shown);
         record(Function::ExtTextOut,
                words({units(baseline), units(x), static_cast<int>(text.size()), 0}) + padded(text, 2));
     }
@@ -127,11 +128,11 @@ private:
     int units(double thousandths) const { return static_cast<int>(std::lround(thousandths * perInch_ / 1000)); }
 
     /// Courier is the one typeface on offer that runs wider than Arial.
-    int widthOf(const TextMark& mark) const {
+    int widthOf(const TextMark& mark, const Text& text) const {
         if (page_.typeface.starts_with("Courier"))
-            return static_cast<int>(static_cast<double>(length(mark.text)) * 600 * mark.size / 72);
-        const bool figure = mark.text.find_first_not_of("0123456789.,- ") == Text::npos; // no wider in bold
-        return textWidth(mark.text, mark.size, mark.bold && !figure);
+            return static_cast<int>(static_cast<double>(length(text)) * 600 * mark.size / 72);
+        const bool figure = text.find_first_not_of("0123456789.,- ") == Text::npos; // no wider in bold
+        return textWidth(text, mark.size, mark.bold && !figure);
     }
 
     void record(Function function, const std::string& parameters) {

@@ -38,6 +38,7 @@ void writePage(const Page& page, const Path& file) {
         putBytes(bytes, mark.size);
         putBytes(bytes, mark.align);
         putBytes(bytes, mark.bold);
+        putBytes(bytes, mark.withoutSeparators);
     });
     putMarks(bytes, page.rules, [](const RuleMark&) {});
     putMarks(bytes, page.images, [&](const ImageMark& mark) { putBytes(bytes, mark.file); });
@@ -49,11 +50,16 @@ Page readPage(const Path& file) {
     ByteReader in{bytes};
     Page page{in.take<Paper>(), in.take<Text>(), in.take<std::uint32_t>(), in.take<bool>()};
     for (auto count = in.take<std::uint32_t>(); count > 0; --count)
-        page.texts.push_back({in.take<Box>(), in.take<Text>(), in.take<float>(), in.take<Align>(), in.take<bool>()});
+        page.texts.push_back(
+            {in.take<Box>(), in.take<Text>(), in.take<float>(), in.take<Align>(), in.take<bool>(), in.take<Text>()});
     for (auto count = in.take<std::uint32_t>(); count > 0; --count) page.rules.push_back({in.take<Box>()});
     for (auto count = in.take<std::uint32_t>(); count > 0; --count)
         page.images.push_back({in.take<Box>(), in.take<Text>()});
     return page;
+}
+
+bool dropsSeparators(const TextMark& mark, double width) {
+    return !mark.withoutSeparators.empty() && mark.box.width < narrowestWithSeparators * width;
 }
 
 int textWidth(TextView text, float size, bool bold) {

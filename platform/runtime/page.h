@@ -28,7 +28,15 @@ struct TextMark {
     float size = 8; ///< in points
     Align align = Align::Left;
     bool bold = false;
+    Text withoutSeparators; ///< of a number, drawn in place of `text` when `dropsSeparators` says so
 };
+
+/// A number keeps its thousands separators and is narrowed to its box, down to this share of its width.
+constexpr double narrowestWithSeparators = 0.7;
+
+/// Whether a drawer that measures the mark's text `width` wide, in the mark's type, draws `withoutSeparators` in its
+/// place, narrowed as far as it must be. Every drawer of a page asks this, so that all of them show the same digits.
+bool dropsSeparators(const TextMark& mark, double width);
 
 /// A thin line from the box's top left to its bottom right corner.
 struct RuleMark {

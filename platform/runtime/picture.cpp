@@ -91,9 +91,7 @@ Text Picture::show(const Value& value) const {
     switch (kind_) {
     case Kind::Plain: return trimRight(value.text());
     case Kind::Characters: return width_ > 0 && value.isText() ? cut(value.text(), width_) : trimRight(value.text());
-    case Kind::Number:
-        if (value.isText() && !Decimal::parse(value.text())) return trim(value.text());
-        return showNumber(value.number());
+    case Kind::Number: return showsAsNumber(value) ? showNumber(value.number()) : trim(value.text());
     case Kind::Day: return showDate(value.date());
     case Kind::Time: return showTime(value.number().toInt());
     case Kind::Pattern: return showPattern(value.number());
@@ -101,20 +99,46 @@ Text Picture::show(const Value& value) const {
     return {};
 }
 
-Text Picture::showNumber(Decimal number) const {
+PaperText Picture::showOnPaper(const Value& value) const {
+    if (!groupsThousands() || !showsAsNumber(value)) return {show(value)};
+    const Decimal number = value.number();
     if (blankWhenZero_ && number.rounded(decimals_) == 0) return {};
-    return prefix_ + showDigits(number, width_ - std::min(width_, length(prefix_)));
+    Text digits = digitsOf(number);
+    Text withSeparators = grouped(digits);
+    if (withSeparators.size() == digits.size()) return {prefix_ + withSeparators};
+    return {prefix_ + withSeparators, prefix_ + digits};
 }
 
-Text Picture::showDigits(Decimal number, std::size_t room) const {
+bool Picture::showsAsNumber(const Value& value) const {
+    return !value.isText() || Decimal::parse(value.text());
+}
+
+std::size_t Picture::roomForDigits() const {
+    return width_ - std::min(width_, length(prefix_));
+}
+
+Text Picture::showNumber(Decimal number) const {
+    if (blankWhenZero_ && number.rounded(decimals_) == 0) return {};
+    Text digits = digitsOf(number);
+    Text withSeparators = grouped(digits);
+    return prefix_ + (withSeparators.size() <= roomForDigits() ? withSeparators : digits);
+}
+
+/// The sign, the digits and the zeros that fill the picture; no separators.
+Text Picture::digitsOf(Decimal number) const {
     Text text = number.fixed(decimals_);
     const std::size_t sign = text.front() == '-' ? 1 : 0;
-    if (zeroFilled_ && text.size() < room) text.insert(sign, room - text.size(), '0');
-    const std::size_t wholeEnd = std::min(text.find('.'), text.size());
-    const std::size_t separators = (wholeEnd - sign - 1) / 3;
-    if (separator_ == 0 || text.size() + separators > room) return text;
-    for (std::size_t group = 1; group <= separators; ++group) text.insert(wholeEnd - 3 * group, 1, separator_);
+    if (const std::size_t room = roomForDigits(); zeroFilled_ && text.size() < room)
+        text.insert(sign, room - text.size(), '0');
     return text;
+}
+
+Text Picture::grouped(Text digits) const {
+    if (separator_ == 0) return digits;
+    const std::size_t firstDigit = digits.front() == '-' ? 1 : 0;
+    for (std::size_t at = std::min(digits.find('.'), digits.size()); at > firstDigit + 3; at -= 3)
+        digits.insert(at - 3, 1, separator_);
+    return digits;
 }
 
 Text Picture::showDate(Date date) const {

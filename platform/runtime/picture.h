@@ -17,6 +17,12 @@
 
 namespace plov {
 
+/// A value as it goes on paper, whose drawer narrows a text that is wider than its box (see `TextMark`).
+struct PaperText {
+    Text text;
+    Text withoutSeparators; ///< the same number without its thousands separators; empty when it has none
+};
+
 class Picture {
 public:
     enum class Kind { Plain, Characters, Number, Day, Time, Pattern };
@@ -43,13 +49,19 @@ public:
     /// As `format`, without the blanks that fill the width.
     Text show(const Value& value) const;
 
+    /// As `show`, but a number keeps its separators however wide it is, since on paper it is narrowed to fit.
+    PaperText showOnPaper(const Value& value) const;
+
     /// What a person typed, as a value; none when the picture cannot hold it.
     std::optional<Value> parse(TextView typed) const;
 
 private:
     void readNumberPicture(TextView rest);
+    bool showsAsNumber(const Value& value) const;
+    std::size_t roomForDigits() const;
     Text showNumber(Decimal number) const;
-    Text showDigits(Decimal number, std::size_t room) const;
+    Text digitsOf(Decimal number) const;
+    Text grouped(Text digits) const;
     Text showDate(Date date) const;
     Text showTime(int hundredths) const;
     Text showPattern(Decimal number) const;

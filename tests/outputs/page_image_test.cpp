@@ -43,6 +43,22 @@ TEST(Metafile, AnotherProgramFindsEachMarkInItsPlace) {
         testing::ElementsAre("srgba(255,0,0,1) srgba(0,0,255,1)"));
 }
 
+// At 72 points "1,234,567" is 4,448 thousandths of an inch wide and "1234567" 3,892.
+TEST(Metafile, ANumberKeepsItsSeparatorsUnlessItWouldTakeLessThanSevenTenthsOfItsType) {
+    const Page page{.paper = {8000, 4000},
+                    .texts = {{{0, 0, 3200, 1300}, "1,234,567", 72, Align::Right, false, "1234567"},
+                              {{0, 2000, 3000, 1300}, "1,234,567", 72, Align::Right, false, "1234567"}}};
+    const TemporaryFolder folder;
+    FlagPrinter printer;
+    writeFile(folder.path() / "a.wmf", metafileOf(page, printer));
+    Tool{{"wmf2svg", "-o", folder.path() / "a.svg", folder.path() / "a.wmf"}}.lines();
+
+    // The type is 3200 / 4448 and 3000 / 3892 of 72 points, at 96 pixels to the inch.
+    const Text svg = readFile(folder.path() / "a.svg");
+    EXPECT_THAT(svg, testing::ContainsRegex("font-size:69[.0-9]*;[^>]*>1,234,567<"));
+    EXPECT_THAT(svg, testing::ContainsRegex("font-size:73[.0-9]*;[^>]*>1234567<"));
+}
+
 TEST(PageCount, FillsTheMarkAndNothingElse) {
     const TemporaryFolder folder;
     const Path file = folder.path() / "page";

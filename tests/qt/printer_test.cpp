@@ -98,6 +98,38 @@ TEST_F(Pdf, DrawsTheLineUnderAnUnderlinedTextAndNoFurther) {
     EXPECT_LT(darkness(line.x + line.width + 40), 30);
 }
 
+TEST_F(Pdf, NarrowsANumberWithItsSeparatorsToSevenTenthsAndNoFurther) {
+    // From 72 points, at 10 points: a digit is 5.56 wide, a separator 2.78 and a minus 3.33. So "1,234,567" is
+    // 44.48 points, or 617.8 thousandths of an inch, and keeps its separators in a box of 433 but not of 432.
+    const struct {
+        Text text, withoutSeparators;
+        int box;
+        Text shown;
+        double left;
+    } cases[]{{"1,234,567", "1234567", 1000, "1,234,567", 99.52},
+              {"1,234,567", "1234567", 500, "1,234,567", 72},
+              {"1,234,567", "1234567", 433, "1,234,567", 72},
+              {"1,234,567", "1234567", 432, "1234567", 72},
+              {"1,234,567", "1234567", 300, "1234567", 72},
+              {"-1,234,567", "-1234567", 500, "-1,234,567", 72},
+              {"-1,234,567", "-1234567", 400, "-1234567", 72},
+              {"1.023.456.789", "1023456789", 800, "1.023.456.789", 72},
+              {"1.023.456.789", "1023456789", 600, "1023456789", 72},
+              {"000000000048000", "", 300, "000000000048000", 72},
+              {"Total 1,234,567", "Total 1234567", 500, "1234567", 86.08}};
+    for (const auto& [text, withoutSeparators, box, shown, left] : cases) {
+        job.pages.clear();
+        add({.texts = {{{1000, 1000, box, 200}, text, 10, Align::Right, false, withoutSeparators}}});
+        const Text words = read({"pdftotext", "-bbox", "PDF", "-"});
+        std::smatch word;
+        ASSERT_TRUE(std::regex_search(words, word, std::regex{R"re(xMin="(.*?)".*xMax="(.*?)".*?>([\d,.-]+)<)re"}))
+            << words;
+        EXPECT_EQ(word[3], shown) << text << " in " << box;
+        EXPECT_NEAR(std::stod(word[1]), left, 0.1) << text << " in " << box;
+        EXPECT_NEAR(std::stod(word[2]), 72 + 0.072 * box, 0.1) << text << " in " << box;
+    }
+}
+
 TEST_F(Pdf, HoldsALogoOnceAndLeavesOutAnUnreadableOne) {
     const Path logo = folder.path() / "logo.bmp"; // known by its content, whatever its name
     writeFile(logo, "P3 2 1 255 255 0 0 0 0 255\n");

@@ -26,7 +26,7 @@ TEST_P(CurrentRegister, ValuesEachColumnAndTotalsEachBreak) {
 
     // 600,060 for 15 days of 8 hours is 5,000.50 an hour. Half of the deductions count.
     EXPECT_THAT(bodyLines(), ElementsAre("Departamento : A",                                           //
-                                         "2 | Díaz Ana | 15 | 0.00 | 12345678 | 12,345,678",           //
+                                         "2 | Díaz Ana | 15 | 0.00 | 12,345,678 | 12,345,678",         //
                                          "1 | Peña Luz | 15 | 5,000.50 | 600,001 | -48,000 | 552,001", //
                                          "12,945,679 | -48,000 | 12,897,679",                          //
                                          "Departamento : B",                                           //
@@ -38,6 +38,28 @@ TEST_P(CurrentRegister, ValuesEachColumnAndTotalsEachBreak) {
                                           "000000000600001,-00000000048000," +
                                               unusedColumns() + "000000000552001,");
     EXPECT_EQ(cells({employee, salary, total}).at(1), "1 5000.5 552000.5");
+}
+
+// At 8 points "127,108,910" is 618 thousandths of an inch wide and "12,345,678,901,234" 989. A value column has
+// some 530, so the first is narrowed to 0.86 and keeps its separators, and the second would need 0.54. The text file
+// and the export keep their own rules.
+TEST_P(CurrentRegister, OnPaperAFigureTooWideForItsPictureKeepsItsSeparatorsAsLongAsItCan) {
+    hire("EMPLEADO, APELLIDO, NOMBRE, DPTO",
+         "('1', 'Peña', 'Luz', 'A'), ('2', 'Díaz', 'Ana', 'A'), ('3', 'Ruiz', 'Juan', 'B')");
+    post("EMPLEADO, CONCEPTO, VALOR", "('1', 'P', 127108910), ('2', 'D', 111268066), ('3', 'P', 12345678901234)");
+    print({}, steps::level("Depto", 1, "A", "B"));
+
+    EXPECT_THAT(bodyLines(), ElementsAre("Departamento : A",                                            //
+                                         "2 | Díaz Ana | 15 | 0.00 | -55,634,033 | -55,634,033",        //
+                                         "1 | Peña Luz | 15 | 0.00 | 127,108,910 | 127,108,910",        //
+                                         "127,108,910 | -55,634,033 | 71,474,877",                      //
+                                         "Departamento : B",                                            //
+                                         "3 | Ruiz Juan | 15 | 0.00 | 12345678901234 | 12345678901234", //
+                                         "12345678901234 | 12345678901234"));
+    EXPECT_EQ(fileLines("out.vut").at(1), "A,Departamento : A,1,Peña Luz,00000000000015,000000000000000,,"
+                                          "000000127108910," +
+                                              unusedColumns() + "000000000000000,000000127108910,");
+    EXPECT_EQ(cells({employee, salary, total}).at(1), "1 0 127108910");
 }
 
 TEST_P(CurrentRegister, DaysRunFromSeniorityToTheContractsEnd) {

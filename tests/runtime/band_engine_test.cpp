@@ -136,6 +136,22 @@ TEST(BandEngine, AWideBodyIsTurnedThenShrunkAndLongTextsWrap) {
     }
 }
 
+// Whoever draws the page decides whether the separators go, by the widths of its own type.
+TEST(BandEngine, AFigureTooWideForItsPictureKeepsItsSeparatorsInItsBox) {
+    const Body body{.columns = columns,
+                    .groups = {{.on = &Line::area,
+                                .header = {"Primero", field("@n-12.2", &Line::value), field("@s3", &Line::area)},
+                                .footer = {"Total", totals()}}}};
+    const Page page = print({.body = body}, {line("A", "Luz", 123456789.5), line("A", "Ana", -0.5)}).at(0);
+    EXPECT_THAT(textOf(page), ElementsAre("Nombre | Valor", "Primero 123,456,789.50 A", "Luz | 123,456,789.50",
+                                          "Ana | -0.50", "Total | 123,456,789.00"));
+    Lines withoutSeparators;
+    for (const TextMark& mark : page.texts) withoutSeparators.push_back(mark.withoutSeparators);
+    EXPECT_THAT(withoutSeparators,
+                ElementsAre("", "", "Primero 123456789.50 A", "", "123456789.50", "", "", "", "123456789.00"));
+    expectTidy(page);
+}
+
 TEST(BandEngine, ADetailTallerThanAPageGoesOnInTheNext) {
     const Body body{.columns = {{"Nombre", "@s", &Line::name}, columns[1]}, .pageFooter = {"Van", totals()}};
     const auto pages = print({.font = {.size = 14}, .body = body},

@@ -40,6 +40,33 @@ TEST(Picture, NoNumberLosesADigitOrItsSign) {
                  {"@pPagina <<<#p", 12345, "Pagina 12345"}});
 }
 
+// Files keep the rule above; on paper the drawer chooses between the two texts.
+TEST(Picture, OnPaperANumberKeepsItsSeparatorsHoweverWide) {
+    const struct {
+        const char* picture;
+        Value value;
+        const char* text;
+        const char* withoutSeparators;
+    } cases[]{{"@n10B", 127108910, "127,108,910", "127108910"},
+              {"@n-9", -1234567.4, "-1,234,567", "-1234567"},
+              {"@n9.2", 1234567.891, "1,234,567.89", "1234567.89"},
+              {"@N12.", "1023456789", "1.023.456.789", "1023456789"},
+              {"@N~%~7.2B", 1234.5, "%1,234.50", "%1234.50"},
+              {"@n9", 123456, "123,456", "123456"},
+              {"@n9", -999, "-999", ""},
+              {"@n015", -48000, "-00000000048000", ""},
+              {"@n_9", 1234567, "1234567", ""},
+              {"@n10B", 0, "", ""},
+              {"@N12.", "CE-123", "CE-123", ""},
+              {"@s5", 1234567, "1234567", ""}};
+    for (const auto& [picture, value, text, withoutSeparators] : cases) {
+        const PaperText shown = Picture{picture}.showOnPaper(value);
+        EXPECT_EQ(shown.text, text) << picture;
+        EXPECT_EQ(shown.withoutSeparators, withoutSeparators) << picture;
+    }
+    EXPECT_EQ(format(127108910, "@n10B"), " 127108910");
+}
+
 TEST(Picture, TextsDatesTimesAndPatterns) {
     constexpr int hour = 360'000;
     expectShown({{"@s4", "Muñoz", "Muño"},

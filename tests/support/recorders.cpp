@@ -8,10 +8,15 @@
 namespace plov {
 namespace {
 
+/// As a drawer in Arial shows it; figures are no wider in bold.
+const Text& drawnText(const TextMark& mark) {
+    return dropsSeparators(mark, textWidth(mark.text, mark.size)) ? mark.withoutSeparators : mark.text;
+}
+
 Lines linesBelow(const Page& page, int top) {
     std::map<int, std::multimap<int, Text>> byHeight;
     for (const TextMark& mark : page.texts)
-        if (mark.box.y >= top && !isBlank(mark.text)) byHeight[mark.box.y].emplace(mark.box.x, trim(mark.text));
+        if (mark.box.y >= top && !isBlank(mark.text)) byHeight[mark.box.y].emplace(mark.box.x, trim(drawnText(mark)));
     Lines lines;
     for (const auto& [y, texts] : byHeight) {
         Text& line = lines.emplace_back();

@@ -66,14 +66,19 @@ const SetText& Typesetter::set(const Page& page, const TextMark& mark) {
             faces_.try_emplace({page.typeface, mark.bold, page.italic}, page.typeface, mark.bold, page.italic).first;
     Face& face = known->second;
 
-    std::u16string& characters = text_.characters;
-    decode(mark.box.width > 0 ? TextView{mark.text} : TextView{}, characters);
-    characters.erase(characters.find_last_not_of(u' ') + 1);
-    if (mark.align != Align::Left) characters.erase(0, characters.find_first_not_of(u' '));
-
     const double scale = mark.size * pagePerPoint / Face::unitsPerEm;
-    double width = 0;
-    for (const char16_t character : characters) width += face.glyph(character).advance * scale;
+    std::u16string& characters = text_.characters;
+    const auto setCharacters = [&](TextView text) {
+        decode(mark.box.width > 0 ? text : TextView{}, characters);
+        characters.erase(characters.find_last_not_of(u' ') + 1);
+        if (mark.align != Align::Left) characters.erase(0, characters.find_first_not_of(u' '));
+        double width = 0;
+        for (const char16_t character : characters) width += face.glyph(character).advance * scale;
+        return width;
+    };
+    double width = setCharacters(mark.text);
+    if (dropsSeparators(mark, width)) width = setCharacters(mark.withoutSeparators);
+
     const double spare = std::max(mark.box.width - width, 0.0);
     const double indent = mark.align == Align::Left ? 0 : mark.align == Align::Center ? spare / 2 : spare;
 
