@@ -122,10 +122,13 @@ ValueSources::Counts ValueSources::count(const Text& counted, std::vector<Text> 
     if (const Text levels = classificationOrder(run_.GLO.QCL); !levels.empty())
         std::ranges::move(split(levels, ','), std::back_inserter(by));
     const bool namesEmployee = std::ranges::any_of(by, [](const Text& column) { return column.starts_with("EMP."); });
+    // Grouped as they are read, so that a value of blanks alone counts with the blank one.
+    std::vector<Text> groups;
+    std::ranges::transform(by, std::back_inserter(groups), trimmedColumn);
     Query query{.columns = "COUNT(DISTINCT " + table + '.' + counted + ')',
                 .from = namesEmployee ? joinedToEmployee(table) : table,
                 .where = {condition, run_.GLO.FILTRADO_EXP},
-                .groupBy = join(by, ","),
+                .groupBy = join(groups, ","),
                 .stop = stopOf("CNT EMPLEADOS")};
     appendTo(query.columns, ",", query.groupBy);
 

@@ -219,6 +219,16 @@ TEST_P(WorkbookExport, AStateOfBlanksAloneIsBlankToTheMarkedColumns) {
     }
 }
 
+TEST_P(WorkbookExport, ALevelOfBlanksAloneCountsWithTheBlankOne) {
+    sql(R"(UPDATE MLQ SET AREA = '' WHERE EMPLEADO = '1' AND MES = '03';
+           UPDATE MLQ SET AREA = ' ' WHERE EMPLEADO = '1' AND MES = '04';
+           UPDATE MLQ SET AREA = '  ' WHERE EMPLEADO = '2')");
+    define("MLQ", {"NETO", "%CNT"});
+    fromMovement("Liquidacion", "MLQ", {"MLQ.Area"});
+    // Luz's 899.99 and 500 and Ana's 700 under the blank area, where the two of them are counted once each.
+    EXPECT_THAT(cells(), ElementsAre("2: 2099.99|2", "3: 40|1"));
+}
+
 TEST_P(WorkbookExport, EventsAreValuedAndShowTheirOwnCostCentre) {
     sql(R"(INSERT INTO CPT (CONCEPTO, FACTOR) VALUES ('HE', 1.25);
            INSERT INTO VCP (CONCEPTO, IDVARIABLE, DATO) VALUES ('HE', 'ValorizaCpt', 's');
