@@ -40,7 +40,7 @@ private:
         if (everybody) {
             items_.clear();
         } else {
-            appendTo(condition, " AND ", source_.employee + " = $1");
+            appendTo(condition, " AND ", comparedWith(table.name + '.' + source_.employee, {employee}) + " = $1");
             statement.parameters = {employee};
         }
         if (!condition.empty()) statement.sql += " WHERE " + condition;

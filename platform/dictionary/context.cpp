@@ -19,7 +19,8 @@ bool Context::fetchRow(const KAVEL::Table& table, const KAVEL::Key& key, void* r
         const Text& column = key.columns.at(statement.parameters.size());
         if (value.isDate() && !value.date()) return false;
         statement.parameters.push_back(value.isDate() ? value.date().iso() : trimRight(value.text()));
-        appendTo(condition, " AND ", concat(column, " = $", statement.parameters.size()));
+        appendTo(condition, " AND ",
+                 concat(comparedWith(table.name + '.' + column, {value}), " = $", statement.parameters.size()));
     }
     statement.sql = "SELECT * FROM " + table.name;
     if (!condition.empty()) statement.sql += " WHERE " + condition;

@@ -1,6 +1,19 @@
 #include "dictionary/statement.h"
 
+#include <algorithm>
+
 namespace plov {
+
+Text trimmedColumn(const Text& column) {
+    const auto known = KAVEL::findColumn(column);
+    return known && known->column.type != KAVEL::ColumnType::Characters ? column : "RTRIM(" + column + ')';
+}
+
+Text comparedWith(const Text& column, const std::vector<Value>& values) {
+    const bool blankAmong =
+        std::ranges::any_of(values, [](const Value& value) { return value.isText() && isBlank(value.text()); });
+    return blankAmong ? trimmedColumn(column) : column;
+}
 
 Result::Result(Database& database, Statement statement, Text table, const std::function<void()>& tick)
     : statement_{std::move(statement)}, table_{std::move(table)}, tick_{tick} {

@@ -27,6 +27,16 @@ struct Statement {
 /// rows without a date are made to sort before the others.
 Text withPortableDates(TextView sql);
 
+/// A column of text as every row read has it, without its trailing blanks ("RTRIM(MLQ.ESTADO)"); a column of dates or
+/// numbers as it stands. An expression counts as text.
+Text trimmedColumn(const Text& column);
+
+/// `column` as a statement compares it with `values`. Trailing blanks never count, so a text that holds only blanks is
+/// blank in SQL as it is in every row read, whoever wrote it: with a blank text among the values, the column is
+/// compared without its trailing blanks ("RTRIM(MLQ.ESTADO) IN ('', '2')"). Otherwise it stands as it is, so that an
+/// index on it still serves.
+Text comparedWith(const Text& column, const std::vector<Value>& values);
+
 /// A statement being read. A failure, at the start or at any row, throws its stop message.
 class Result {
 public:

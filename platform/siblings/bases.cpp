@@ -58,13 +58,13 @@ private:
 };
 
 Text payrollCondition(const Text& type, const Text& payrollClass) {
-    return "TIPO_NOM = " + FNSQLFMT(type) + " AND CLASE_NOM = " + FNSQLFMT(payrollClass);
+    return equals("TIPO_NOM", type) + " AND " + equals("CLASE_NOM", payrollClass);
 }
 
 struct PeriodMovement : Movement {
     explicit PeriodMovement(Context& run)
-        : Movement{run, payrollCondition(run.GLO.TIPO_NOM, run.GLO.CLASE_NOM) + " AND ANO = " + FNSQLFMT(run.GLO.ANO) +
-                            " AND MES = " + FNSQLFMT(run.GLO.MES) + " AND PERIODO = " + FNSQLFMT(run.GLO.PRD)} {}
+        : Movement{run, payrollCondition(run.GLO.TIPO_NOM, run.GLO.CLASE_NOM) + " AND " + equals("ANO", run.GLO.ANO) +
+                            " AND " + equals("MES", run.GLO.MES) + " AND " + equals("PERIODO", run.GLO.PRD)} {}
 };
 
 struct DatedMovements {
@@ -78,7 +78,9 @@ const Grouping& groupingOf(Context& run, const Text& code) {
     if (const auto found = byCode.find(code); found != byCode.end()) return found->second;
     Grouping grouping;
     KAVEL::CAD buffer;
-    const Statement statement{"SELECT * FROM CAD WHERE AGRUPACION = $1", {code}, {"{error} CAD {driver}", false}};
+    const Statement statement{"SELECT * FROM CAD WHERE " + comparedWith("AGRUPACION", {code}) + " = $1",
+                              {code},
+                              {"{error} CAD {driver}", false}};
     for (const auto& CAD : run.read(buffer, statement))
         if (!isBlank(CAD.CONCEPTO)) grouping.emplace(CAD.CONCEPTO, CAD);
     return byCode[code] = std::move(grouping);

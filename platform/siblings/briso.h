@@ -8,6 +8,16 @@ namespace plov::BRISO {
 /// A value as one complete SQL literal. Every value in a statement goes through here.
 Text FNSQLFMT(const Value& value);
 
+// A column compared with values, in which a text that holds only blanks is blank, whoever wrote it (`comparedWith`).
+
+Text equals(const Text& column, const Value& value);
+
+/// "Is not blank" is `differs(column, "")`.
+Text differs(const Text& column, const Value& value);
+
+/// The column holds one of `values`.
+Text oneOf(const Text& column, const std::vector<Value>& values);
+
 /// A system variable, by its identifier in any letter case; `fallback` when it is missing or blank.
 Text LEERVSV(Context& run, TextView identifier, const Text& fallback = {});
 

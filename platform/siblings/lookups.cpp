@@ -16,8 +16,8 @@ const KAVEL::Table& tableOf(const LookupList& list) {
 Text conditionOf(const LookupList::Scope& scope) {
     if (scope.match == LookupList::Scope::UnlessBlank && isBlank(scope.value)) return {};
     if (scope.match == LookupList::Scope::InAnyCase)
-        return "UPPER(" + scope.column + ") = UPPER(" + FNSQLFMT(scope.value) + ')';
-    return scope.column + " = " + FNSQLFMT(scope.value);
+        return comparedWith("UPPER(" + scope.column + ')', {scope.value}) + " = UPPER(" + FNSQLFMT(scope.value) + ')';
+    return BRISO::equals(scope.column, scope.value);
 }
 
 /// The statement over the rows that the list offers to this user.
@@ -128,7 +128,7 @@ bool chooseCode(Context& run, const LookupList& list, Text& code, Request reques
 
 bool fetchCode(Context& run, const LookupList& list, const Text& code) {
     const KAVEL::Table& table = tableOf(list);
-    Result rows = run.read(offered(run, list, "*", list.code + " = " + FNSQLFMT(code)), list.table);
+    Result rows = run.read(offered(run, list, "*", BRISO::equals(list.code, code)), list.table);
     if (!rows.next()) return false;
     rows.fill(table, run.bufferOf(table));
     return true;

@@ -54,6 +54,20 @@ Text FNSQLFMT(const Value& value) {
     return '\'' + (value.isDate() ? value.date().iso() : replaceAll(trimRight(value.text()), "'", "''")) + '\'';
 }
 
+Text equals(const Text& column, const Value& value) {
+    return comparedWith(column, {value}) + " = " + FNSQLFMT(value);
+}
+
+Text differs(const Text& column, const Value& value) {
+    return comparedWith(column, {value}) + " <> " + FNSQLFMT(value);
+}
+
+Text oneOf(const Text& column, const std::vector<Value>& values) {
+    Text list;
+    for (const Value& value : values) appendTo(list, ", ", FNSQLFMT(value));
+    return comparedWith(column, values) + " IN (" + list + ')';
+}
+
 Text LEERVSV(Context& run, TextView identifier, const Text& fallback) {
     const auto* VSV = run.cached<Index<KAVEL::VSV, variableKey>>().find(upper(identifier));
     return VSV == nullptr || isBlank(VSV->DATO) ? fallback : VSV->DATO;

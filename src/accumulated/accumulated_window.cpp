@@ -25,9 +25,8 @@ Text inLastContract() {
 /// From the ordinary period that holds the employee's date; from the first one, for a date older than the calendar.
 Text sincePeriodOf(const Text& date) {
     return "(ACU.ANO || ACU.MES || ACU.PERIODO) >= (SELECT MIN(CPR.ANO || CPR.MES || CPR.PERIODO) FROM CPR"
-           " WHERE CPR.TIPO_NOM = EMP.TIPO_NOM AND CPR.CLASE_NOM = EMP.CLASE_NOM AND CPR.TIPOPERIODO IN ('', 'N') "
-           "AND " +
-           periodEndsSince(date) + ')';
+           " WHERE CPR.TIPO_NOM = EMP.TIPO_NOM AND CPR.CLASE_NOM = EMP.CLASE_NOM AND " +
+           oneOf("CPR.TIPOPERIODO", {"", "N"}) + " AND " + periodEndsSince(date) + ')';
 }
 
 Text periodCondition(const GlobalFields& GLO) {

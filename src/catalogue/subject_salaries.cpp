@@ -16,7 +16,8 @@ constexpr std::size_t slots = 5;
 struct Subjects : ByEmployee<KAVEL::EMPM> {
     explicit Subjects(Context& run)
         : ByEmployee{run,
-                     {.condition = "EMPM.CNSEMPH > '' AND EXISTS (SELECT 1 FROM EMPH "
+                     {.condition = differs("EMPM.CNSEMPH", "") +
+                                   " AND EXISTS (SELECT 1 FROM EMPH "
                                    "WHERE EMPH.CNSEMPH = EMPM.CNSEMPH AND EMPH.EMPLEADO = EMPM.EMPLEADO)",
                       .stop = {"{error} {driver} {sql}"}}} {}
 };

@@ -64,17 +64,14 @@ Text joinedToEmployee(const Text& table) {
     return table + " JOIN EMP ON " + table + ".EMPLEADO = EMP.EMPLEADO";
 }
 
-Text equals(const Text& column, const Value& value) {
-    return column + " = " + FNSQLFMT(value);
-}
-
 Text inGrouping(const Text& table, const Text& grouping) {
     return table + ".CONCEPTO IN (SELECT CAD.CONCEPTO FROM CAD WHERE " + equals("CAD.AGRUPACION", grouping) + ')';
 }
 
 Text between(const Text& columns, const Value& from, const Value& to) {
     const Text joined = columns.find(',') == Text::npos ? columns : '(' + replaceAll(columns, ",", " || ") + ')';
-    return joined + " >= " + FNSQLFMT(from) + " AND " + joined + " <= " + FNSQLFMT(to);
+    const Text compared = comparedWith(joined, {to});
+    return compared + " >= " + FNSQLFMT(from) + " AND " + compared + " <= " + FNSQLFMT(to);
 }
 
 } // namespace plov

@@ -6,7 +6,10 @@
 
 namespace plov {
 
+using BRISO::differs;
+using BRISO::equals;
 using BRISO::FNSQLFMT;
+using BRISO::oneOf;
 
 enum class Restriction {
     OfTable,      ///< the user's restriction on the table being read, which includes the one on employees
@@ -39,12 +42,11 @@ Records<R> select(Context& run, R& buffer, const Query& query) {
 /// "<table> JOIN EMP ON ...", by employee code.
 Text joinedToEmployee(const Text& table);
 
-Text equals(const Text& column, const Value& value);
-
 /// The table's rows whose concept belongs to that concept grouping.
 Text inGrouping(const Text& table, const Text& grouping);
 
-/// Both bounds included. Several columns, joined by ",", are compared as one text.
+/// Both bounds included. Several columns, joined by ",", are compared as one text. Blank bounds choose the blank
+/// codes alone, however many blanks they hold.
 Text between(const Text& columns, const Value& from, const Value& to);
 
 } // namespace plov

@@ -151,8 +151,8 @@ void PLOV::RPTEBE(Context& run) {
 }
 
 void PLOV::RPTMSP(Context& run) {
-    printPostedEvents(
-        run, {"Plov:RptMSP", loanLayout, conceptWith("MOD_PREST", "S") + " AND MLQ.N_PRESTAMO > ''", "MLQ.N_PRESTAMO"});
+    printPostedEvents(run, {"Plov:RptMSP", loanLayout,
+                            conceptWith("MOD_PREST", "S") + " AND " + differs("MLQ.N_PRESTAMO", ""), "MLQ.N_PRESTAMO"});
 }
 
 } // namespace plov

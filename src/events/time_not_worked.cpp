@@ -100,7 +100,7 @@ void addAbsences(Context& run, const DateRange& period, Leaves& leaves) {
 
 // A vacation is tested by the day back at work, and shown up to the day before.
 void addVacations(Context& run, const DateRange& period, Leaves& leaves) {
-    const Query taken = leavesWhere(run.GLO, "VAC.ESTADO <> '' AND VAC.FREGR >= " + FNSQLFMT(period.from));
+    const Query taken = leavesWhere(run.GLO, differs("VAC.ESTADO", "") + " AND VAC.FREGR >= " + FNSQLFMT(period.from));
     for (const auto& VAC : select(run, run.VAC, taken))
         if (period.overlaps(VAC.F_SAL_R, VAC.FREGR))
             leaves[VAC.EMPLEADO].push_back({"Vacaciones", VAC.F_SAL_R, VAC.FREGR - 1, VAC.SUC_CIA});

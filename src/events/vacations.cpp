@@ -87,7 +87,7 @@ void PLOV::RPTVAC(Context& run) {
     Report report{run, {.key = "Plov:RptVAC", .securesCancel = true}};
     report.body([&] {
         report.open(layoutOf(run.GLO));
-        const Selection taken{.condition = "VAC.ESTADO <> '' AND " +
+        const Selection taken{.condition = differs("VAC.ESTADO", "") + " AND " +
                                            chosenDates(run.GLO).eitherEndOf("VAC.F_SAL_R", "VAC.F_REG_R"),
                               .terminated = Terminated::Always,
                               .restriction = Restriction::EmployeesOnly};

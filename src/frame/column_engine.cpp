@@ -8,7 +8,7 @@ namespace {
 struct Enrolments : ByEmployee<KAVEL::ESE> {
     explicit Enrolments(Context& run)
         : ByEmployee{run,
-                     {.condition = "DOCTO_IDENT <> ''",
+                     {.condition = differs("ESE.DOCTO_IDENT", ""),
                       .order = "ESE.DOCTO_IDENT, ESE.SERVICIO",
                       .employee = "DOCTO_IDENT"}} {}
 };

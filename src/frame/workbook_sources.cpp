@@ -60,7 +60,7 @@ Decimal ValueSources::contributions(const Text& serviceType, Share share) {
     if (isNew && select(run_, run_.SER, {.where = {equals("SER.TIPO", serviceType)}, .stop = stopOf("SER")}).next()) {
         const Query query{
             .columns = "AMA.DOCTO_IDENT, AMA.APORTE_T, AMA.APORTE_E",
-            .where = {equals("AMA.SERVICIO", run_.SER.SERVICIO), inMonthRange("AMA"), "AMA.DOCTO_IDENT <> ''"},
+            .where = {equals("AMA.SERVICIO", run_.SER.SERVICIO), inMonthRange("AMA"), differs("AMA.DOCTO_IDENT", "")},
             .stop = stopOf("AMA")};
         for (Result rows = read("AMA", query, " FILTRADO AMA "); rows.next();) {
             auto& [worker, employer] = byDocument[rows.text(0)];
@@ -91,7 +91,7 @@ Decimal ValueSources::posted(const ValueColumn& column) {
     const auto [entry, isNew] = posted_.try_emplace(column.AGRCPT);
     if (isNew) {
         Query query = ofGrouping("MLQ", column);
-        query.where.push_back(inPeriods("MLQ") + " AND MLQ.ESTADO IN ('', '2')");
+        query.where.push_back(inPeriods("MLQ") + " AND " + oneOf("MLQ.ESTADO", {"", "2"}));
         for (Result rows = read("MLQ", query, " --FILTRADO MLQ "); rows.next();) {
             const auto member = column.concepts.find(rows.text(1));
             if (member == column.concepts.end()) continue;
@@ -122,10 +122,13 @@ ValueSources::Counts ValueSources::count(const Text& counted, std::vector<Text> 
     if (const Text levels = classificationOrder(run_.GLO.QCL); !levels.empty())
         std::ranges::move(split(levels, ','), std::back_inserter(by));
     const bool namesEmployee = std::ranges::any_of(by, [](const Text& column) { return column.starts_with("EMP."); });
+    // Grouped as they are read, so that a value of blanks alone counts with the blank one.
+    std::vector<Text> groups;
+    std::ranges::transform(by, std::back_inserter(groups), trimmedColumn);
     Query query{.columns = "COUNT(DISTINCT " + table + '.' + counted + ')',
                 .from = namesEmployee ? joinedToEmployee(table) : table,
                 .where = {condition, run_.GLO.FILTRADO_EXP},
-                .groupBy = join(by, ","),
+                .groupBy = join(groups, ","),
                 .stop = stopOf("CNT EMPLEADOS")};
     appendTo(query.columns, ",", query.groupBy);
 
@@ -157,7 +160,7 @@ int ValueSources::countMonths() {
 int ValueSources::countEmployees(std::size_t slot) {
     if (!employees_) {
         const Text table = movementTable(run_.GLO.TIP_DAT);
-        employees_ = count("EMPLEADO", {}, table == "MLQ" || table == "PTLQ" ? table + ".ESTADO = ''" : "");
+        employees_ = count("EMPLEADO", {}, table == "MLQ" || table == "PTLQ" ? equals(table + ".ESTADO", "") : "");
     }
     const int employees = countInHand(*employees_);
     trace_.either(employees_->statement, " Contar Emp ttov$ ", employees, " Ix# ", slot + 1);

@@ -4,6 +4,7 @@
 #include "registers/procedures.h"
 
 #include <functional>
+#include <set>
 
 namespace plov::registers {
 namespace {
@@ -63,8 +64,11 @@ std::vector<Posting> chosenPostings(const Register& sheet, const Text& columns) 
     chosen.stop = {"{sql} {error} WDUM MLQ {driver}"};
     sheet.trace(" FILTRADO BUSCAR EMPLEADOS ", sqlOf(run, "MLQ", chosen));
 
+    // A place of blanks alone reads as the blank one: its posting is the same, and listed once.
     std::vector<Posting> postings;
+    std::set<Posting> listed;
     for (const auto& MLQ : select(run, run.MLQ, chosen)) {
+        if (!listed.insert(Posting::of(MLQ)).second) continue;
         postings.push_back(Posting::of(MLQ));
         sheet.report.progress(" Cargando Empleado " + MLQ.EMPLEADO +
                               (sheet.kind.byAgreement ? " CONVENIO " + MLQ.CONVENIO : " CCOSTO " + MLQ.CCOSTO));

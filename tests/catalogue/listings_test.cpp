@@ -22,6 +22,15 @@ TEST_P(Listings, ActiveEmployeesAreCountedByBreakInTheChosenOrder) {
     EXPECT_THAT(pages()[1], IsSupersetOf({"4 | Cano Leo", "Total General 3"}));
 }
 
+// Another program writing the same tables may store a blank state as blanks; ours stores it trimmed.
+TEST_P(Listings, AStateOfBlanksAloneIsThatOfAnActiveEmployee) {
+    sql("UPDATE EMP SET ESTADO = ' ' WHERE EMPLEADO = '1'; UPDATE EMP SET ESTADO = '   ' WHERE EMPLEADO = '4'");
+    print("Resumidos", byDepartment);
+    EXPECT_THAT(bodyLines(), ElementsAre("Departamento : A Ventas", "2 | Díaz Ana | XX", "Ventas Total Empleados : 1",
+                                         "Departamento : B Planta", "1 | Peña Luz | OP | 01.02.2020", "4 | Cano Leo",
+                                         "Planta Total Empleados : 2", "Total General 3"));
+}
+
 TEST_P(Listings, FilesAndExportsCarryWholeValuesInTheirPlaces) {
     sql(R"(UPDATE EMP SET FORMAPAGO = 'CHEQUE', BANCO = '0007', SUCURSAL = 'NORTE', CTA_BCO = '12345678901234567890',
                TIPO_CTA = 'A', PROP_CTA = 'S', BANCO_G = '02', SUCURSAL_G = '03', CTA_BCO_G = '77', CCOSTO = 'C1', AREA = 'AR',

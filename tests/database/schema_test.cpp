@@ -80,6 +80,22 @@ TEST_P(Schema, TextsAndDatesCompareAndSortAlike) {
     EXPECT_EQ(answer({"SELECT EMPLEADO FROM APE WHERE EMPLEADO > $1 ORDER BY F_INI", {"B"}}), "Z a Ñ");
 }
 
+// Another program writing the same tables may store a blank as blanks; ours stores it trimmed.
+TEST_P(Schema, ATextOfBlanksAloneIsComparedAsBlank) {
+    KAVEL::createDatabase(*database, "ana");
+    database->execute("INSERT INTO APE (EMPLEADO, N_AUSENCIA, F_INI) VALUES ('1', '', '2024-01-31'), ('2', ' ', NULL), "
+                      "('3', '   ', NULL), ('4', 'a', NULL), ('5', ' a', NULL)");
+    const std::pair<Text, const char*> cases[]{
+        {comparedWith("APE.N_AUSENCIA", {""}) + " = ''", "1 2 3"},
+        {comparedWith("APE.N_AUSENCIA", {"a", " "}) + " IN ('a', '')", "1 2 3 4"},
+        {comparedWith("APE.N_AUSENCIA", {"a"}) + " >= 'a'", "4"},
+        {comparedWith("APE.F_INI", {""}) + " > ''", "1"},
+    };
+    for (const auto& [condition, expected] : cases)
+        EXPECT_EQ(answer({"SELECT EMPLEADO FROM APE WHERE " + condition + " ORDER BY EMPLEADO"}), expected)
+            << condition;
+}
+
 TEST(PortableDates, LeaveAllElseAlone) {
     for (const char* sql : {"WHERE AREA = 'F_INI = 5 '' F_INI = 6' AND ANO = '20240101' ", "WHERE $1 <= F_INI",
                             "WHERE F_INI = F_FIN AND HORAS = 5", "WHERE F_FIN - 30 > F_INI", "WHERE F_INI > '",

@@ -101,6 +101,16 @@ TEST_P(Listings, VacationsWithEitherEndInsideGoByNameWithinTheirBreak) {
     EXPECT_EQ(fileLines("out.vut").front(), "2,Díaz Ana,2023,1,,,04.03.2024,06.03.2024,1,2,");
 }
 
+// Another program writing the same tables may store a blank state as blanks; ours stores it trimmed.
+TEST_P(Listings, AVacationWhoseStateHoldsOnlyBlanksIsNotTaken) {
+    sql(R"(INSERT INTO VAC (EMPLEADO, ANO, CNS, F_SAL_R, F_REG_R, DIAS_VAC, ESTADO) VALUES
+        ('1', 2024, 1, '2024-03-04', '2024-03-06', 2, ''), ('1', 2024, 2, '2024-03-11', '2024-03-13', 3, ' '),
+        ('1', 2024, 3, '2024-03-18', '2024-03-20', 4, '   '), ('1', 2024, 4, '2024-03-25', '2024-03-27', 5, 'L'))");
+    printMarch("Vacaciones");
+    EXPECT_THAT(bodyLines(), ElementsAre("1 | Peña Luz | 2024 | 4 | 25.03.2024 | 27.03.2024 | 5 | 0 | Legal", "5 | 0",
+                                         "Total General | 5 | 0"));
+}
+
 TEST_P(Listings, DisabilityLeaveMustLieWhollyInsideUnlessThereIsNoFirstDate) {
     sql(R"(INSERT INTO INE (EMPLEADO, N_INCAPC, F_INI, F_FIN) VALUES
         ('1', 'spans', '2024-02-20', '2024-04-10'), ('1', 'ends in', '2024-02-25', '2024-03-05'),

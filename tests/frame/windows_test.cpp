@@ -75,6 +75,30 @@ TEST_P(Windows, BoundsAreTakenLiterally) {
     EXPECT_THAT(employeesPrinted(steps::level("Nomina", 1, "0101", "0101")), SizeIs(4));
 }
 
+// Another program writing the same tables may store a blank code as blanks; ours stores it trimmed.
+TEST_P(Windows, BlankBoundsChooseTheBlankCodesHoweverManyBlanksTheyHold) {
+    hire("EMPLEADO, DPTO", "('1', ''), ('2', ' '), ('3', '   '), ('4', 'a'), ('5', ' a')");
+    const struct {
+        Text from, to;
+        Lines printed;
+    } cases[]{
+        {"", "", {"1", "2", "3"}},
+        {"", "a", {"1", "2", "3", "5", "4"}}, // in byte order: a leading blank comes before "a"
+        {"a", "a", {"4"}},
+    };
+    for (const auto& [from, to, printed] : cases)
+        EXPECT_THAT(employeesPrinted(steps::level("Depto", 1, from, to)), ElementsAreArray(printed))
+            << from << '-' << to;
+}
+
+TEST_P(Windows, ABlankCodeFindsTheRowWhoseCodeHoldsOnlyBlanks) {
+    sql("INSERT INTO CCO (CCOSTO, DESCRIPCION) VALUES (' ', 'Sin centro'), ('a', 'Planta')");
+    withContext([](Context& run) {
+        EXPECT_EQ(run.find<KAVEL::CCO>(Text{}).DESCRIPCION, "Sin centro");
+        EXPECT_EQ(run.find<KAVEL::CCO>(Text{"a"}).DESCRIPCION, "Planta");
+    });
+}
+
 TEST_P(Windows, ARestrictedUserSeesHiddenEmployeesInNoListAndNoReport) {
     hire("EMPLEADO, APELLIDO, AREA", "('1', 'Peña', 'a'), ('2', 'Ibáñez', 'b'), ('3', 'Ruiz', 'c')");
     sql(R"(INSERT INTO EMP (EMPLEADO, AREA, TIPO_NOM) VALUES ('4', 'c', '02');

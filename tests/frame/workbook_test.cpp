@@ -204,6 +204,31 @@ TEST_P(WorkbookExport, MarkedColumnsReadTheWholeRange) {
     EXPECT_THAT(cells(), ElementsAre("2: 399.99|60|10|1.01|3|4|1|2", "3: 352.5|50|0|0|0|0|0|0"));
 }
 
+// Another program writing the same tables may store a blank as blanks, and "2" as "2 "; ours stores them trimmed.
+TEST_P(WorkbookExport, AStateOfBlanksAloneIsBlankToTheMarkedColumns) {
+    sql("INSERT INTO CAD (AGRUPACION, CONCEPTO, SIGNO, PORCENT) VALUES ('%MLQ', 'SU', '+', 50), ('%MLQ', 'HE', '+', "
+        "0)");
+    define("MLQ", {"%MLQ", "%MLQ/h", "%CNT"});
+    for (const auto& [blank, inKind] : {std::pair{"", "2"}, {" ", "2 "}, {"   ", "2"}}) {
+        sql(concat("UPDATE MLQ SET ESTADO = '", blank, "' WHERE RTRIM(ESTADO) = '';", //
+                   "UPDATE MLQ SET ESTADO = '", inKind, "' WHERE RTRIM(ESTADO) = '2'"));
+        Tool::python("workbooks.py", {"make", path("libro.xlsx"), "empty"}).lines();
+        fromMovement("Liquidacion", "MLQ");
+        // Half of the pay in a blank state or "2", the 9000 in state "1" left out; all three are counted.
+        EXPECT_THAT(cells(), ElementsAre("2: 750|90|3", "3: 352.5|50|3", "4: 20|4|3")) << '\'' << blank << '\'';
+    }
+}
+
+TEST_P(WorkbookExport, ALevelOfBlanksAloneCountsWithTheBlankOne) {
+    sql(R"(UPDATE MLQ SET AREA = '' WHERE EMPLEADO = '1' AND MES = '03';
+           UPDATE MLQ SET AREA = ' ' WHERE EMPLEADO = '1' AND MES = '04';
+           UPDATE MLQ SET AREA = '  ' WHERE EMPLEADO = '2')");
+    define("MLQ", {"NETO", "%CNT"});
+    fromMovement("Liquidacion", "MLQ", {"MLQ.Area"});
+    // Luz's 899.99 and 500 and Ana's 700 under the blank area, where the two of them are counted once each.
+    EXPECT_THAT(cells(), ElementsAre("2: 2099.99|2", "3: 40|1"));
+}
+
 TEST_P(WorkbookExport, EventsAreValuedAndShowTheirOwnCostCentre) {
     sql(R"(INSERT INTO CPT (CONCEPTO, FACTOR) VALUES ('HE', 1.25);
            INSERT INTO VCP (CONCEPTO, IDVARIABLE, DATO) VALUES ('HE', 'ValorizaCpt', 's');

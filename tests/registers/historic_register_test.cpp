@@ -47,6 +47,15 @@ TEST_P(HistoricRegister, EachCostCentreCarriesItsOwnPayAndDays) {
     EXPECT_THAT(cells({employee, days, total}), ElementsAre("1 13 0", "1 2 0", "2 12 0", "2 0 0", "3 1 0", "3 0 0"));
 }
 
+// Another program writing the same tables may store a blank code as blanks; ours stores it trimmed.
+TEST_P(HistoricRegister, ACostCentreOfBlanksAloneIsTheBlankOne) {
+    hire("EMPLEADO", "('1')");
+    post("EMPLEADO, CCOSTO, CONCEPTO, VALOR", "('1', '', 'P', 100), ('1', ' ', 'P', 50), ('1', '   ', 'D', 40)");
+    print();
+    // One line: 100 + 50 paid, less half of the 40 deducted.
+    EXPECT_THAT(cells({employee, total}), ElementsAre("1 130"));
+}
+
 TEST_P(HistoricRegister, RangesAndBreaksReadTheLineAndThenTheEmployee) {
     hire("EMPLEADO, REL_LABORAL, DPTO, AREA, TIPO_NOM, CLASE_NOM",
          "('1', 'R1', 'now', 'N', '01', '09'), ('2', 'R2', 'now', 'N', '01', '01')");
