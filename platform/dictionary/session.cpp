@@ -29,7 +29,16 @@ SharedFields Session::lastUsed() {
 }
 
 void Session::start(Procedure procedure) {
-    platform.desktop.start([this, procedure = std::move(procedure)] { call(procedure); });
+    ++running_;
+    try {
+        platform.desktop.start([this, procedure = std::move(procedure)] {
+            call(procedure);
+            --running_;
+        });
+    } catch (...) {
+        --running_;
+        throw;
+    }
 }
 
 void ErrorClass::stop(Desktop& desktop, const Text& procedure, const Failure& failure) {
