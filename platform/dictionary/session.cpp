@@ -43,7 +43,7 @@ void Session::start(Procedure procedure) {
 
 void ErrorClass::stop(Desktop& desktop, const Text& procedure, const Failure& failure) {
     if (!failure.clipboard.empty()) desktop.copyToClipboard(failure.clipboard);
-    message(desktop, failure.what(), procedure, Icon::Stop);
+    message(desktop, failure.what(), failure.caption.value_or(procedure), Icon::Stop);
 }
 
 void KAVEL::INIT(ErrorClass* errors, INIClass* settings) {
