@@ -43,6 +43,44 @@ bool choosePrePayroll(Context& run) {
     return window.show() == Response::Completed;
 }
 
+/// Leaving it ends the program, and with it every window that the clerk may still be filling in.
+class Launcher : public Window {
+public:
+    explicit Launcher(Session& session)
+        : Window{session.platform.desktop, "PLOV - Informes de Nómina"}, session_{session} {
+        ListRows captions;
+        for (const auto& [name, caption] : offered) {
+            captions.push_back({caption});
+            procedures_.push_back(procedureToLaunch(name));
+        }
+        const auto open = [this] {
+            if (highlighted_ >= 0) session_.start(procedures_.at(static_cast<std::size_t>(highlighted_)));
+        };
+        add({{list(
+                  "?Informes", {{"Informe", 45}}, [captions] { return captions; }, highlighted_)
+                  .onActivated(open)},
+             buttonBar(
+                 {button("?Abrir", "&Abrir", open).asDefault(), button("?Salir", "&Salir", [this] { leave(); })})});
+    }
+
+private:
+    void TakeEvent(const Event& event) override {
+        if (event.type == Event::Type::Close) return leave();
+        Window::TakeEvent(event);
+    }
+
+    /// Once the launcher has closed, the front end closes the other windows as their own close box would.
+    void leave() {
+        if (session_.running() == 0 ||
+            askYesOrNo(session_.platform.desktop, "Hay ventanas abiertas. ¿Desea cerrar PLOV?", "PLOV"))
+            close(Response::Cancelled);
+    }
+
+    Session& session_;
+    std::vector<Procedure> procedures_;
+    int highlighted_ = 0;
+};
+
 } // namespace
 
 std::span<const EntryPoint> entryPoints() {
@@ -58,23 +96,7 @@ Procedure procedureToLaunch(TextView name) {
 }
 
 void showLauncher(Session& session) {
-    ListRows captions;
-    std::vector<Procedure> procedures;
-    for (const auto& [name, caption] : offered) {
-        captions.push_back({caption});
-        procedures.push_back(procedureToLaunch(name));
-    }
-
-    int highlighted = 0;
-    const auto rows = [&] { return captions; };
-    const auto open = [&] {
-        if (highlighted >= 0) session.start(procedures.at(static_cast<std::size_t>(highlighted)));
-    };
-    Window{session.platform.desktop,
-           "PLOV - Informes de Nómina",
-           {{list("?Informes", {{"Informe", 45}}, rows, highlighted).onActivated(open)},
-            buttonBar({button("?Abrir", "&Abrir", open).asDefault(), closeButton("?Salir", "&Salir")})}}
-        .show();
+    Launcher{session}.show();
 }
 
 } // namespace plov

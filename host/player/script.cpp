@@ -84,13 +84,39 @@ Text typedInto(const ControlView& control, const Text& value) {
     return control.width > 0 ? cut(value, static_cast<std::size_t>(control.width)) : value;
 }
 
+/// "*" stands for any run of characters and "?" for one; letter case does not count, as in the file dialog.
+bool matchesPattern(TextView name, TextView pattern) {
+    if (pattern.empty()) return name.empty();
+    if (pattern.front() == '*')
+        return matchesPattern(name, pattern.substr(1)) || (!name.empty() && matchesPattern(name.substr(1), pattern));
+    return !name.empty() && (pattern.front() == '?' || pattern.front() == name.front()) &&
+           matchesPattern(name.substr(1), pattern.substr(1));
+}
+
+/// A file to open is picked from what the dialog lists: the files that one of its masks shows. A mask is
+/// "Historicos (*.his)" or "*.xlsx", and may give several patterns.
+void checkListed(const Text& path, const std::vector<Text>& masks) {
+    if (masks.empty()) return;
+    const Text name = upper(Path{replaceAll(path, "\\", "/")}.filename().string());
+    for (const Text& mask : masks) {
+        const std::size_t open = mask.rfind('('), close = mask.rfind(')');
+        const bool named = open != Text::npos && close != Text::npos && open < close;
+        for (const Text& pattern : split(named ? mask.substr(open + 1, close - open - 1) : mask, ' '))
+            if (!pattern.empty() && matchesPattern(name, upper(pattern))) return;
+    }
+    throw Failure{'"' + path + "\" no aparece con ningún filtro: " + join(masks, ", ")};
+}
+
 /// Both the name and the value may hold blanks, so the longest name that the window knows is taken.
 std::optional<Event> set(const Text& argument, const WindowView& window) {
     for (std::size_t end = argument.size(); end != Text::npos; end = argument.rfind(' ', end - 1)) {
         const Text name = unquoted(argument.substr(0, end));
-        if (const auto index = findControl(window, name, {Entry, Spin, CheckBox, DropList, Calendar}))
-            return Event{Event::Type::Changed, static_cast<int>(*index),
-                         typedInto(window.controls[*index], unquoted(argument.substr(end)))};
+        if (const auto index = findControl(window, name, {Entry, Spin, CheckBox, DropList, Calendar})) {
+            const ControlView& control = window.controls[*index];
+            const Text value = typedInto(control, unquoted(argument.substr(end)));
+            if (window.role == WindowView::Role::OpenFile) checkListed(value, control.choices);
+            return Event{Event::Type::Changed, static_cast<int>(*index), value};
+        }
     }
     return std::nullopt;
 }

@@ -29,12 +29,21 @@ SharedFields Session::lastUsed() {
 }
 
 void Session::start(Procedure procedure) {
-    platform.desktop.start([this, procedure = std::move(procedure)] { call(procedure); });
+    ++running_;
+    try {
+        platform.desktop.start([this, procedure = std::move(procedure)] {
+            call(procedure);
+            --running_;
+        });
+    } catch (...) {
+        --running_;
+        throw;
+    }
 }
 
 void ErrorClass::stop(Desktop& desktop, const Text& procedure, const Failure& failure) {
     if (!failure.clipboard.empty()) desktop.copyToClipboard(failure.clipboard);
-    message(desktop, failure.what(), procedure, Icon::Stop);
+    message(desktop, failure.what(), failure.caption.value_or(procedure), Icon::Stop);
 }
 
 void KAVEL::INIT(ErrorClass* errors, INIClass* settings) {

@@ -4,6 +4,7 @@
 #include "runtime/database.h"
 #include "runtime/desktop.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace plov {
@@ -41,6 +42,9 @@ public:
     /// `call`, on a thread of its own.
     void start(Procedure procedure);
 
+    /// The procedures started that have not ended yet: each of them has a window open, or is about to.
+    int running() const { return running_; }
+
     SharedFields lastUsed();
 
     const Platform platform;
@@ -48,6 +52,7 @@ public:
 private:
     std::mutex mutex_;
     SharedFields lastUsed_;
+    std::atomic<int> running_ = 0;
 };
 
 /// The error manager: tells the user of a failure. A host may hand PLOV::INIT one that does more.

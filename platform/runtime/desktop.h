@@ -67,7 +67,9 @@ struct WindowView {
         Form,
         Message,  ///< a Display with the text, then its buttons; Icon::Stop marks a failure
         Progress, ///< only polled
-        OpenFile, ///< an Entry with the path, whose `choices` are name patterns, then "Aceptar" and "Cancelar"
+        /// An Entry with the path, whose `choices` are masks ("Historicos (*.his)", "*.xlsx"), then "Aceptar" and
+        /// "Cancelar". The file opened is one that a mask shows.
+        OpenFile,
         SaveFile, ///< likewise, for a file that need not exist
     };
 

@@ -3,6 +3,7 @@
 
 #include "runtime/text.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace plov {
@@ -13,7 +14,15 @@ public:
     explicit Failure(const Text& message, Text forClipboard = {})
         : std::runtime_error{message}, clipboard{std::move(forClipboard)} {}
 
+    /// One whose stop message has that caption (blank too) in place of the failed procedure's name.
+    static Failure captioned(const Text& message, Text caption) {
+        Failure failure{message};
+        failure.caption = std::move(caption);
+        return failure;
+    }
+
     Text clipboard; ///< put on the clipboard unless empty: the statement that failed
+    std::optional<Text> caption;
 };
 
 /// The user cancelled the run.

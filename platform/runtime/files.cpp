@@ -82,7 +82,9 @@ void replaceFile(const Path& path, const std::function<void(const Path&)>& write
         if (std::rename(temporary.c_str(), target.c_str()) != 0) throw fileFailure("escribir", path, errno);
     } catch (const Failure& failure) {
         fs::remove(temporary, error);
-        throw Failure{replaceAll(failure.what(), temporary.string(), path.string()), failure.clipboard};
+        Failure named{replaceAll(failure.what(), temporary.string(), path.string()), failure.clipboard};
+        named.caption = failure.caption;
+        throw named;
     } catch (...) {
         fs::remove(temporary, error);
         throw;

@@ -86,6 +86,15 @@ Control messageText(Text& text) {
     return display("MENSAJE", "", text);
 }
 
+/// A question whose other button, the default, says no.
+bool answeredYes(Desktop& desktop, const Text& text, const Text& caption, Icon icon, const Control& no) {
+    Text shown = text;
+    Window box{desktop, caption};
+    box.add({{messageText(shown)}, buttonBar({button("?Yes", "&Sí", [&] { box.close(); }), no.asDefault()})});
+    box.setRole(WindowView::Role::Message, icon);
+    return box.show() == Response::Completed;
+}
+
 } // namespace
 
 Control Control::onAccepted(Handler handler) const {
@@ -310,12 +319,11 @@ Text messageLines(TextView text) {
 }
 
 bool confirm(Desktop& desktop, const Text& text, const Text& caption, Icon icon) {
-    Text shown = text;
-    Window box{desktop, caption};
-    box.add({{messageText(shown)},
-             buttonBar({button("?Yes", "&Sí", [&] { box.close(); }), closeButton("?Cancel", "Cancelar").asDefault()})});
-    box.setRole(WindowView::Role::Message, icon);
-    return box.show() == Response::Completed;
+    return answeredYes(desktop, text, caption, icon, closeButton("?Cancel", "Cancelar"));
+}
+
+bool askYesOrNo(Desktop& desktop, const Text& text, const Text& caption, Icon icon) {
+    return answeredYes(desktop, text, caption, icon, closeButton("?No", "&No"));
 }
 
 std::optional<Text> chooseFile(Desktop& desktop, WindowView::Role role, const Text& title, const Text& start,

@@ -149,6 +149,9 @@ Text messageLines(TextView text);
 /// A question with "Sí" and "Cancelar", the latter being the default.
 bool confirm(Desktop& desktop, const Text& text, const Text& caption, Icon icon = Icon::Question);
 
+/// A question with "Sí" and "No", the latter being the default. Closing the box answers No.
+bool askYesOrNo(Desktop& desktop, const Text& text, const Text& caption, Icon icon = Icon::Question);
+
 /// The file dialog; `role` is OpenFile or SaveFile. No value when it was cancelled.
 std::optional<Text> chooseFile(Desktop& desktop, WindowView::Role role, const Text& title, const Text& start,
                                const std::vector<Text>& patterns);

@@ -30,6 +30,22 @@ AnnualConcept conceptOf(Context& run, const Text& code) {
     return {sameIgnoringCase(BRISO::VARCPTGEN(run, code, "Rpt:Beneficio"), "S"), CPT.TIPO, CPT.DESCRIPCION, code};
 }
 
+/// Every employee gets every concept of the run, 0 where nothing was posted. The file's writer fills those in as it
+/// goes, but the clerk sees the two phases of it, each with its bar, and may cancel them.
+void showCompletion(const AnnualMovement& movement, Progress& progress) {
+    std::vector<const AnnualConcept*> byDescription;
+    for (const AnnualConcept& item : movement.concepts) byDescription.push_back(&item);
+    std::ranges::stable_sort(byDescription, {}, &AnnualConcept::description);
+    for (std::size_t done = 0; const AnnualConcept* item : byDescription) {
+        progress.say("Cargando Concepto  " + item->description);
+        progress.reached(++done, byDescription.size());
+    }
+    for (std::size_t done = 0; const AnnualEmployee& employee : movement.employees) { // by code
+        progress.say("Cargando Movimiento " + employee.name);
+        progress.reached(++done, movement.employees.size());
+    }
+}
+
 } // namespace
 
 Records<KAVEL::MLQ> monthlySums(Context& run, const Text& table, const Text& condition, const Text& alsoBy) {
@@ -74,6 +90,7 @@ AnnualMovement readAnnualMovement(Context& run, const AnnualPeriod& period, Prog
             employees.back().values[row.CONCEPTO].at(static_cast<std::size_t>(month - period.months.begin())) +=
                 Decimal{row.VALOR};
     }
+    showCompletion(movement, progress);
     std::ranges::stable_sort(employees, {}, &AnnualEmployee::name);
     return movement;
 }

@@ -155,7 +155,7 @@ private:
         if (GLO.INFORME != definition_.INFORME) takeDefinition();
         if (!isComplete()) return refuse("Debe Indicar Campos de Pantalla ", "GLO:IND_AGRUPA", {}, Icon::Exclamation);
         if (GLO.FECHAS && !checkDateRange()) return;
-        if ((!isRange(GLO) && !choosePeriods(run)) || !chooseLevels()) return;
+        if ((!isRange(GLO) && !choosePeriods(run, Icon::Exclamation)) || !chooseLevels()) return;
         // The reports print nothing without a payroll type.
         if (isBlank(GLO.TIPO_NOM)) {
             GLO.TIPO_NOM = GLO.QCN.front().TIPO_NOM;

@@ -93,9 +93,9 @@ void PLOV::FRMQCN(Context& run) {
     PeriodForm{run}.Run();
 }
 
-bool choosePeriods(Context& run) {
+bool choosePeriods(Context& run, Icon icon) {
     PLOV::SLCNOM(run);
-    if (run.GLO.QCN.empty()) run.message("Periodo no cargados", "Por favor revise");
+    if (run.GLO.QCN.empty()) run.message("Periodo no cargados", "Por favor revise", icon);
     return !run.GLO.QCN.empty();
 }
 

@@ -4,7 +4,7 @@
 
 namespace plov {
 
-/// Lets the user edit the list of chosen periods, GLO.QCN. False, after saying so, when it is left empty.
-bool choosePeriods(Context& run);
+/// Lets the user edit the list of chosen periods, GLO.QCN. False, after saying so with `icon`, when it is left empty.
+bool choosePeriods(Context& run, Icon icon = Icon::Information);
 
 } // namespace plov

@@ -9,11 +9,11 @@ namespace plov::variables {
 namespace {
 
 void startEditor(Context& run) {
-    if (!run.fetch(run.PLT, run.GLO.PROCESO_GEN)) throw Failure{"Politica no encontrada"};
+    if (!run.fetch(run.PLT, run.GLO.PROCESO_GEN)) throw Failure::captioned("Politica no encontrada", {});
     select(run, run.VSY, {.stop = {"{error} {driver}", false}}).next();
     constexpr int lastErrorCode = 32;
     if (const int code = run.desktop.launch(documentFile(run), run.VSY.EDITOR); code <= lastErrorCode)
-        throw Failure{concat("Error de Ejecución del Editor : ", code, " ", launchFailure(code))};
+        throw Failure::captioned(concat("Error de Ejecución del Editor : ", code, " ", launchFailure(code)), {});
 }
 
 class NoticeWindow : public ProcedureWindow {
@@ -87,14 +87,14 @@ private:
         const Path named = historyFile(run);
         const Path start = fileExists(named) ? named : named.parent_path();
         GLO.ARH_EXP = chooseFile(run.desktop, WindowView::Role::OpenFile, "Buscar Historicos", start.string(),
-                                 {"Historicos (*.his)"})
+                                 {"Historicos (*.his)", "Todos (*.*)"})
                           .value_or(GLO.ARH_EXP);
     }
 
     void generate() {
         const bool lacksCaption = GLO.INC_FEC && (isBlank(GLO.ENC_FECH_D) || isBlank(GLO.ENC_FECH_H));
         if (isBlank(GLO.ARH_EXP) || !GLO.F_D || !GLO.F_H || lacksCaption)
-            return refuse("Debe Indicar Campos de Pantalla ", "GLO:ARH_EXP", "Revise");
+            return refuse("Debe Indicar Campos de Pantalla ", "GLO:ARH_EXP", "Revise", Icon::Exclamation);
         GLO.ARCH_PRIM = run.find<KAVEL::PLT>(GLO.PROCESO_GEN).PRIMARIO;
         if (GLO.DELETE) startMergeFile(run);
         withProcessLog(run, processLine(run, "Boleta de Cambio "), [this] { GRAV::TXT(run); });

@@ -182,7 +182,7 @@ private:
 
 void appendNotices(Context& run) {
     const Path history = historyFile(run), merge = mergeFile(run);
-    if (!fileExists(history)) throw Failure{"Archivo no encontrado " + run.GLO.ARH_EXP};
+    if (!fileExists(history)) throw Failure::captioned("Archivo no encontrado " + run.GLO.ARH_EXP, {});
     // A new file would lack its header line.
     if (std::error_code ignored; !std::filesystem::exists(merge, ignored)) throw fileFailure("abrir", merge, ENOENT);
 

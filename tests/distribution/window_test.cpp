@@ -26,8 +26,11 @@ TEST_P(DistributionWindow, RefusesIncompleteOptions) {
     for (const Text& options : {Text{}, Text{"set GLO:IND_AGRUPA 1"}, byEmployee + "set GLO:MES_H \"\"",
                                 "set GLO:INFORME SIN\n" + byEmployee}) {
         play(opening("Liquidacion") + options + "\npress Clasificacion\nclose");
-        EXPECT_THAT(messages(), ElementsAre(StartsWith("Debe Indicar Campos de Pantalla"))) << options;
+        EXPECT_THAT(messageBoxes(), ElementsAre(MessageBox{"Debe Indicar Campos de Pantalla", "", Icon::Exclamation}))
+            << options;
     }
+    play(opening("Liquidacion") + byEmployee + chosenPeriods + "press Salir\nclose");
+    EXPECT_THAT(messageBoxes(), ElementsAre(MessageBox{"Periodo no cargados", "Por favor revise", Icon::Exclamation}));
     play(opening("Liquidacion") + byEmployee + inMarch + "set GLO:F_H\npress Clasificacion\nclose");
     EXPECT_THAT(messages(), ElementsAre(StartsWith("La fecha Al falta")));
 }

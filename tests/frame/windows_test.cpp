@@ -174,7 +174,7 @@ TEST_P(Windows, ThePeriodListStaysInOrderAndTakesOnlyRealPeriodsOnce) {
 
     withContext([](Context& run) { EXPECT_FALSE(choosePeriods(run)); },
                 "press Borrar Nomina\npress Borrar Nomina\npress Borrar Nomina\npress Salir");
-    EXPECT_THAT(messages(), ElementsAre("Periodo no cargados"));
+    EXPECT_THAT(messageBoxes(), ElementsAre(MessageBox{"Periodo no cargados", "Por favor revise", Icon::Information}));
 }
 
 } // namespace

@@ -89,6 +89,21 @@ TEST_P(Playing, FailsAtWhatAPersonCouldNotDo) {
     EXPECT_TRUE(fill("close"));
 }
 
+TEST_P(Playing, OpensOnlyAFileThatOneOfTheDialogsMasksShows) {
+    std::optional<Text> chosen;
+    const auto open = [&](Context& run) {
+        chosen = chooseFile(run.desktop, WindowView::Role::OpenFile, "Buscar", {},
+                            {"Historicos (*.his)", "Libros (*.xls *.xlsx)"});
+    };
+    for (const Text file : {"a.HIS", "c:\\datos\\b.his", "d.XLSX", "e.xls"}) {
+        withContext(open, "set ARCHIVO " + file + "\npress Aceptar");
+        EXPECT_EQ(chosen, file);
+    }
+    for (const Text file : {"a.his.txt", "his", "e.xlsm"})
+        EXPECT_THAT(tryWithContext(open, "set ARCHIVO " + file).failure, HasSubstr("no aparece con ningún filtro"))
+            << file;
+}
+
 TEST_P(Playing, AStepGoesToTheNewestThreadThatHasTheControl) {
     Text other;
     const auto both = [&](Context& run) {

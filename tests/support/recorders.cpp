@@ -99,6 +99,10 @@ Lines linesOf(TextView text) {
 }
 
 std::unique_ptr<Surface> RecordingPlayer::open(const WindowView& view) {
+    if (view.role == WindowView::Role::Message) {
+        const std::lock_guard lock{mutex_};
+        recording_.messageBoxes.push_back({view.controls.front().value, view.title, view.icon});
+    }
     for (const ControlView& control : view.controls) {
         if (control.kind == ControlKind::Page) recordPages(recording_, pageFilesIn(Path{control.value}.parent_path()));
     }

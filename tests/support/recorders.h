@@ -8,6 +8,7 @@
 #include "support/scenario.h"
 
 #include <map>
+#include <mutex>
 #include <sstream>
 
 namespace plov {
@@ -20,6 +21,7 @@ struct Recording {
     Scenario::Exported exported;
     Lines opened;
     std::map<Text, Lines> bars; ///< by field: what each progress bar of a window showed, a repeat counted once
+    std::vector<Scenario::MessageBox> messageBoxes;
 };
 
 /// The lines of a text in which each one ends in a line feed.
@@ -34,6 +36,7 @@ public:
 
 private:
     Recording& recording_;
+    std::mutex mutex_; ///< windows open on several threads
 };
 
 /// Draws nothing: its PDF holds the lines as plain text.

@@ -7,6 +7,7 @@
 #include "support/recorders.h"
 
 #include <algorithm>
+#include <array>
 
 namespace plov {
 namespace {
@@ -95,6 +96,15 @@ Lines Scenario::messages() const {
     for (const Text& line : transcript())
         if (line.starts_with(prefix)) texts.push_back(line.substr(prefix.size()));
     return texts;
+}
+
+const std::vector<Scenario::MessageBox>& Scenario::messageBoxes() const {
+    return stage_->recording.messageBoxes;
+}
+
+void PrintTo(const Scenario::MessageBox& box, std::ostream* out) {
+    static constexpr std::array icons{"None", "Information", "Question", "Exclamation", "Halt", "Stop"};
+    *out << '"' << box.text << "\" caption \"" << box.caption << "\" " << icons.at(static_cast<std::size_t>(box.icon));
 }
 
 bool Scenario::entered(TextView procedure) const {

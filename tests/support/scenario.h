@@ -12,6 +12,7 @@
 //     }
 #pragma once
 
+#include "runtime/desktop.h"
 #include "support/test_database.h"
 
 #include <gmock/gmock.h>
@@ -30,6 +31,13 @@ public:
     struct Outcome {
         Text failure; ///< why the play failed; empty when it did not
         explicit operator bool() const { return failure.empty(); }
+    };
+
+    struct MessageBox {
+        Text text, caption;
+        Icon icon = Icon::None;
+        bool operator==(const MessageBox&) const = default;
+        friend void PrintTo(const MessageBox& box, std::ostream* out);
     };
 
     struct Exported {
@@ -55,6 +63,7 @@ public:
     // Of the last play.
     Lines transcript() const;
     Lines messages() const;
+    const std::vector<MessageBox>& messageBoxes() const; ///< with their captions and icons
     bool entered(TextView procedure) const;
 
     /// The report last previewed, printed or saved as PDF. A line is the texts at one height, joined by " | ".

@@ -161,8 +161,11 @@ TEST_P(ChangeNotice, ARestrictedUserGetsNothingOfHiddenOrDeletedEmployees) {
 }
 
 TEST_P(ChangeNotice, AFailureIsNeverCalledFinished) {
+    play(generation("set GLO:ARH_EXP \"\""));
+    EXPECT_THAT(messageBoxes(),
+                ElementsAre(MessageBox{"Debe Indicar Campos de Pantalla", "Revise", Icon::Exclamation}));
     EXPECT_FALSE(tryPlay(generation("")));
-    EXPECT_THAT(messages(), ElementsAre("Archivo no encontrado m.his"));
+    EXPECT_THAT(messageBoxes(), ElementsAre(MessageBox{"Archivo no encontrado m.his", "", Icon::Stop}));
 
     history(record('2', 15, employee("1", "")));
     sql("UPDATE PLT SET DIRECTORIO = 'falta\\'");
@@ -186,12 +189,26 @@ TEST_P(ChangeNotice, TheEditorGetsTheDocumentWholeAndACancelledDialogChangesNoth
     history("");
     const Text script = generation("set GLO:EXTRWORD 1\npress ?LookupFile\npress Cancelar");
     EXPECT_FALSE(tryPlay(script));
-    EXPECT_THAT(messages(), ElementsAre(finished, "Error de Ejecución del Editor : 2 File not found"));
+    const MessageBox done{finished, "Generación del Archivo Plano", Icon::Halt};
+    EXPECT_THAT(messageBoxes(),
+                ElementsAre(done, MessageBox{"Error de Ejecución del Editor : 2 File not found", "", Icon::Stop}));
 
     writeFile(path("una carta & $(otra)"), "");
     play(script);
     EXPECT_THAT(transcript(), IsSupersetOf({"wrote " + path("una carta & $(otra).csv").string(),
                                             "opened " + path("una carta & $(otra)").string()}));
+
+    // With no template of its kind left, the window keeps the code that it had.
+    sql("DELETE FROM PLT WHERE TIPO <> 'Otro'");
+    EXPECT_FALSE(tryPlay(script));
+    EXPECT_THAT(messageBoxes(), ElementsAre(done, MessageBox{"Politica no encontrada", "", Icon::Stop}));
+}
+
+TEST_P(ChangeNotice, TheDialogOffersHistoryFilesAndAllOthers) {
+    fields({{"E", "f(EMP,EMPLEADO,0,1)"}});
+    writeFile(path("m.txt"), record('2', 15, employee("7", "")));
+    play(generation("set GLO:INC_FEC 0\npress ?LookupFile\nset ARCHIVO m.txt\npress Aceptar"));
+    EXPECT_THAT(fileLines("carta.TXT"), ElementsAre(_, R"("7","Cambio")"));
 }
 
 } // namespace

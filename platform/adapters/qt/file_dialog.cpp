@@ -3,7 +3,19 @@
 #include <QFileDialog>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace plov {
+namespace {
+
+/// A mask is "Historicos (*.his)" or "*.xlsx", and may give several patterns.
+bool showsEveryFile(const QString& mask) {
+    const QRegularExpressionMatch named = QRegularExpression{R"(\(([^)]*)\)\s*$)"}.match(mask);
+    const QStringList patterns = (named.hasMatch() ? named.captured(1) : mask).split(' ', Qt::SkipEmptyParts);
+    return patterns.contains("*") || patterns.contains("*.*");
+}
+
+} // namespace
 
 std::unique_ptr<QDialog> makeFileDialog(const WindowView& view, EventQueue& events, QWidget* parent) {
     constexpr int pathEntry = 0;
@@ -16,7 +28,8 @@ std::unique_ptr<QDialog> makeFileDialog(const WindowView& view, EventQueue& even
 
     QStringList filters;
     for (const Text& pattern : path.choices) filters << QString::fromStdString(pattern);
-    dialog->setNameFilters(filters << "Todos los archivos (*)");
+    if (std::ranges::none_of(filters, showsEveryFile)) filters << "Todos los archivos (*)";
+    dialog->setNameFilters(filters);
     if (view.role == WindowView::Role::SaveFile) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setDefaultSuffix(QRegularExpression{R"(\*\.(\w+))"}.match(filters.first()).captured(1));
