@@ -1,5 +1,6 @@
 #include "player/script.h"
 
+#include "runtime/files.h"
 #include "runtime/value.h"
 
 #include <algorithm>
@@ -84,26 +85,11 @@ Text typedInto(const ControlView& control, const Text& value) {
     return control.width > 0 ? cut(value, static_cast<std::size_t>(control.width)) : value;
 }
 
-/// "*" stands for any run of characters and "?" for one; letter case does not count, as in the file dialog.
-bool matchesPattern(TextView name, TextView pattern) {
-    if (pattern.empty()) return name.empty();
-    if (pattern.front() == '*')
-        return matchesPattern(name, pattern.substr(1)) || (!name.empty() && matchesPattern(name.substr(1), pattern));
-    return !name.empty() && (pattern.front() == '?' || pattern.front() == name.front()) &&
-           matchesPattern(name.substr(1), pattern.substr(1));
-}
-
-/// A file to open is picked from what the dialog lists: the files that one of its masks shows. A mask is
-/// "Historicos (*.his)" or "*.xlsx", and may give several patterns.
+/// A file to open is picked from what the dialog lists: the files that one of its masks shows.
 void checkListed(const Text& path, const std::vector<Text>& masks) {
     if (masks.empty()) return;
-    const Text name = upper(Path{replaceAll(path, "\\", "/")}.filename().string());
-    for (const Text& mask : masks) {
-        const std::size_t open = mask.rfind('('), close = mask.rfind(')');
-        const bool named = open != Text::npos && close != Text::npos && open < close;
-        for (const Text& pattern : split(named ? mask.substr(open + 1, close - open - 1) : mask, ' '))
-            if (!pattern.empty() && matchesPattern(name, upper(pattern))) return;
-    }
+    const Path file{replaceAll(path, "\\", "/")};
+    if (std::ranges::any_of(masks, [&file](const Text& mask) { return FileMask{mask}.shows(file); })) return;
     throw Failure{'"' + path + "\" no aparece con ningún filtro: " + join(masks, ", ")};
 }
 

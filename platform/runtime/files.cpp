@@ -27,7 +27,32 @@ Text reasonFor(int error) {
     }
 }
 
+bool matches(TextView name, TextView pattern) {
+    if (pattern.empty()) return name.empty();
+    if (pattern.front() == '*')
+        return matches(name, pattern.substr(1)) || (!name.empty() && matches(name.substr(1), pattern));
+    return !name.empty() && (pattern.front() == '?' || pattern.front() == name.front()) &&
+           matches(name.substr(1), pattern.substr(1));
+}
+
 } // namespace
+
+FileMask::FileMask(TextView mask) {
+    const std::size_t open = mask.rfind('('), close = mask.rfind(')');
+    const bool named = open != TextView::npos && close != TextView::npos && open < close;
+    if (named) label = trim(mask.substr(0, open));
+    for (const Text& pattern : split(named ? mask.substr(open + 1, close - open - 1) : mask, ' '))
+        if (!pattern.empty()) patterns.push_back(pattern == "*.*" ? "*" : pattern);
+}
+
+bool FileMask::showsEveryFile() const {
+    return std::ranges::find(patterns, "*") != patterns.end();
+}
+
+bool FileMask::shows(const Path& file) const {
+    const Text name = upper(file.filename().string());
+    return std::ranges::any_of(patterns, [&name](const Text& pattern) { return matches(name, upper(pattern)); });
+}
 
 Path resolvePath(const Path& folder, TextView written) {
     return (folder / replaceAll(trim(written), "\\", "/")).lexically_normal();

@@ -18,6 +18,17 @@ Path resolvePath(const Path& folder, TextView written);
 
 bool fileExists(const Path& path);
 
+/// A file dialog's mask, "Historicos (*.his)" or "*.xlsx", which may give several patterns.
+struct FileMask {
+    Text label;                 ///< "Historicos"; empty for a bare pattern
+    std::vector<Text> patterns; ///< "*.*" is read as "*": it means every file, also one with no extension
+
+    explicit FileMask(TextView mask);
+    bool showsEveryFile() const;
+    /// "*" stands for any run of characters and "?" for one; letter case does not count, as in the file dialog.
+    bool shows(const Path& file) const;
+};
+
 /// "No se pudo <action> el archivo <path>: <reason>", the reason taken from an errno value.
 Failure fileFailure(TextView action, const Path& path, int error);
 

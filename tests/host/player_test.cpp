@@ -102,6 +102,16 @@ TEST_P(Playing, OpensOnlyAFileThatOneOfTheDialogsMasksShows) {
     for (const Text file : {"a.his.txt", "his", "e.xlsm"})
         EXPECT_THAT(tryWithContext(open, "set ARCHIVO " + file).failure, HasSubstr("no aparece con ningún filtro"))
             << file;
+
+    // "*.*" means every file, also one without an extension.
+    const auto openAny = [&](Context& run) {
+        chosen =
+            chooseFile(run.desktop, WindowView::Role::OpenFile, "Buscar", {}, {"Historicos (*.his)", "Todos (*.*)"});
+    };
+    for (const Text file : {"cambios", "m.txt", "a.his.txt"}) {
+        withContext(openAny, "set ARCHIVO " + file + "\npress Aceptar");
+        EXPECT_EQ(chosen, file);
+    }
 }
 
 TEST_P(Playing, AStepGoesToTheNewestThreadThatHasTheControl) {

@@ -54,8 +54,8 @@ std::set<Path> pageFilesIn(const Path& folder) {
 /// Notes what the bars of a window show each time it is shown.
 class BarWatcher : public Surface {
 public:
-    BarWatcher(Recording& recording, std::unique_ptr<Surface> played)
-        : recording_{recording}, played_{std::move(played)} {}
+    BarWatcher(Recording& recording, std::mutex& mutex, std::unique_ptr<Surface> played)
+        : recording_{recording}, mutex_{mutex}, played_{std::move(played)} {}
 
     Event wait(const WindowView& view) override {
         note(view);
@@ -75,6 +75,7 @@ public:
 private:
     void note(const WindowView& view) {
         if (view.role == WindowView::Role::Progress) return; // a report's own progress window
+        const std::lock_guard lock{mutex_};
         for (const ControlView& control : view.controls)
             if (control.kind == ControlKind::Progress)
                 if (Lines& shown = recording_.bars[control.field]; shown.empty() || shown.back() != control.value)
@@ -82,6 +83,7 @@ private:
     }
 
     Recording& recording_;
+    std::mutex& mutex_;
     std::unique_ptr<Surface> played_;
 };
 
@@ -106,7 +108,7 @@ std::unique_ptr<Surface> RecordingPlayer::open(const WindowView& view) {
     for (const ControlView& control : view.controls) {
         if (control.kind == ControlKind::Page) recordPages(recording_, pageFilesIn(Path{control.value}.parent_path()));
     }
-    return std::make_unique<BarWatcher>(recording_, Player::open(view));
+    return std::make_unique<BarWatcher>(recording_, mutex_, Player::open(view));
 }
 
 int RecordingPlayer::launch(const Path& document, const Text& program) {

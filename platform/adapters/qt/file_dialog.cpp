@@ -1,18 +1,18 @@
 #include "qt/file_dialog.h"
 
+#include "runtime/files.h"
+
 #include <QFileDialog>
 #include <QRegularExpression>
 
-#include <algorithm>
 
 namespace plov {
 namespace {
 
-/// A mask is "Historicos (*.his)" or "*.xlsx", and may give several patterns.
-bool showsEveryFile(const QString& mask) {
-    const QRegularExpressionMatch named = QRegularExpression{R"(\(([^)]*)\)\s*$)"}.match(mask);
-    const QStringList patterns = (named.hasMatch() ? named.captured(1) : mask).split(' ', Qt::SkipEmptyParts);
-    return patterns.contains("*") || patterns.contains("*.*");
+/// As the dialog lists it, with "*.*" standing for every file as it does on the sheet's own system.
+QString filterOf(const FileMask& mask) {
+    const QString patterns = QString::fromStdString(join(mask.patterns, " "));
+    return mask.label.empty() ? patterns : QString::fromStdString(mask.label) + " (" + patterns + ')';
 }
 
 } // namespace
@@ -27,8 +27,13 @@ std::unique_ptr<QDialog> makeFileDialog(const WindowView& view, EventQueue& even
     dialog->setOption(QFileDialog::DontUseNativeDialog); // the desktop's own would block the other threads' windows
 
     QStringList filters;
-    for (const Text& pattern : path.choices) filters << QString::fromStdString(pattern);
-    if (std::ranges::none_of(filters, showsEveryFile)) filters << "Todos los archivos (*)";
+    bool everyFile = false;
+    for (const Text& choice : path.choices) {
+        const FileMask mask{choice};
+        filters << filterOf(mask);
+        everyFile = everyFile || mask.showsEveryFile();
+    }
+    if (!everyFile) filters << "Todos los archivos (*)";
     dialog->setNameFilters(filters);
     if (view.role == WindowView::Role::SaveFile) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
