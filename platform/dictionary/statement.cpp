@@ -2,6 +2,15 @@
 
 namespace plov {
 
+Text orderTerm(const Database& database, const KAVEL::Table& table, TextView term) {
+    const Text written = trim(term);
+    const Text name = written.substr(0, written.find(' '));
+    const auto qualified = KAVEL::findColumn(name);
+    const KAVEL::Column* column = qualified ? &qualified->column : table.column(name);
+    if (column == nullptr || !column->isPersonName) return written;
+    return database.inNameOrder(name) + written.substr(name.size());
+}
+
 Result::Result(Database& database, Statement statement, Text table, const std::function<void()>& tick)
     : statement_{std::move(statement)}, table_{std::move(table)}, tick_{tick} {
     try {

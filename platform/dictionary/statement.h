@@ -27,6 +27,10 @@ struct Statement {
 /// rows without a date are made to sort before the others.
 Text withPortableDates(TextView sql);
 
+/// An ORDER BY term ("EMP.APELLIDO DESC") as `database` runs it: a person's name in Spanish alphabetical order, any
+/// other column as written, so that codes keep byte order. A bare column is taken for one of `table`.
+Text orderTerm(const Database& database, const KAVEL::Table& table, TextView term);
+
 /// A statement being read. A failure, at the start or at any row, throws its stop message.
 class Result {
 public:

@@ -74,7 +74,7 @@ AnnualMovement readAnnualMovement(Context& run, const AnnualPeriod& period, Prog
             employees.back().values[row.CONCEPTO].at(static_cast<std::size_t>(month - period.months.begin())) +=
                 Decimal{row.VALOR};
     }
-    std::ranges::stable_sort(employees, {}, &AnnualEmployee::name);
+    sortOnce(employees, [&](const AnnualEmployee& employee) { return run.names->key(employee.name); });
     return movement;
 }
 

@@ -1,5 +1,6 @@
 #include "catalogue/four_employees.h"
 #include "runtime/page.h"
+#include "support/names_out_of_byte_order.h"
 
 namespace plov {
 namespace {
@@ -20,6 +21,18 @@ TEST_P(Listings, ActiveEmployeesAreCountedByBreakInTheChosenOrder) {
     ASSERT_THAT(pages(), SizeIs(2));
     EXPECT_THAT(pages()[0], IsSupersetOf({"3 | Ríos Eva | R", "Total General 2"}));
     EXPECT_THAT(pages()[1], IsSupersetOf({"4 | Cano Leo", "Total General 3"}));
+}
+
+TEST_P(Listings, BySurnamePeopleAreInSpanishAlphabeticalOrder) {
+    sql("INSERT INTO EMP (EMPLEADO, APELLIDO, NOMBRE) VALUES " + rowsOf(peopleOutOfByteOrder) +
+        "; UPDATE EMP SET DPTO = 'A' WHERE DPTO = ''");
+    // Of the four employees there before, 1 is in department B and the codes of the others lie after 17.
+    print("Resumidos", "set GLO:CLASIFICA Depto\nset GLO:DESDE A\nset GLO:HASTA A\nset GLO:E_D 01\nset GLO:E_H 17\n"
+                       "set GLO:COD_APE Apellido");
+    Lines codes;
+    for (const Text& line : bodyLines())
+        if (line.find(" | ") != Text::npos) codes.push_back(line.substr(0, line.find(" | ")));
+    EXPECT_EQ(codes, codesInNameOrder);
 }
 
 TEST_P(Listings, FilesAndExportsCarryWholeValuesInTheirPlaces) {
