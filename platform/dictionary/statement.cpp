@@ -3,7 +3,7 @@
 namespace plov {
 
 Text orderTerm(const Database& database, const KAVEL::Table& table, TextView term) {
-    const Text written = trim(term);
+    Text written = trim(term);
     const Text name = written.substr(0, written.find(' '));
     const auto qualified = KAVEL::findColumn(name);
     const KAVEL::Column* column = qualified ? &qualified->column : table.column(name);

@@ -54,7 +54,8 @@ void addNameCollation(sqlite3* connection) {
     if (sqlite3_create_collation_v2(connection, nameCollation, SQLITE_UTF8, order.get(), compareNames, forget) !=
         SQLITE_OK)
         fail(connection);
-    order.release();
+    // The connection owns it now.
+    static_cast<void>(order.release());
 }
 
 Prepared prepare(sqlite3* connection, const Text& sql) {
