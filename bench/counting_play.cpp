@@ -14,6 +14,7 @@ public:
 
     Dialect dialect() const override { return real_->dialect(); }
     Text loginUser() const override { return real_->loginUser(); }
+    Text inNameOrder(const Text& term) const override { return real_->inNameOrder(term); }
     std::unique_ptr<Cursor> query(const Text& sql) override { return counted().query(sql); }
     std::unique_ptr<Cursor> query(const Text& sql, std::span<const Text> parameters) override {
         return counted().query(sql, parameters);

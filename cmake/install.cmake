@@ -2,7 +2,7 @@
 
 # The adapters and the script player as one library, for a host that has none of its own.
 add_library(plov_adapters SHARED)
-foreach(folder sqlite postgres qt workbook mail player)
+foreach(folder icu sqlite postgres qt workbook mail player)
     target_sources(plov_adapters PRIVATE $<TARGET_OBJECTS:${folder}>)
     target_link_libraries(plov_adapters PRIVATE ${folder})
 endforeach()

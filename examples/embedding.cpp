@@ -2,6 +2,7 @@
 //
 //     embedding DATABASE USER SCRIPT
 #include "dictionary/context.h"
+#include "icu/spanish_names.h"
 #include "mail/smtp_mailer.h"
 #include "player/player.h"
 #include "qt/qt_front_end.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) try {
                      .office = *office,
                      .mailer = *mailer,
                      .connect = [&] { return openSqlite(argv[1], false); },
+                     .nameOrder = spanishNames,
                      .workFolder = here,
                      .documentsFolder = here,
                      .dataFolder = here}};

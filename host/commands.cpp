@@ -4,6 +4,7 @@
 #include "dictionary/schema.h"
 #include "host/account.h"
 #include "host/launcher.h"
+#include "icu/spanish_names.h"
 #include "mail/smtp_mailer.h"
 #include "player/player.h"
 #include "postgres/postgres_database.h"
@@ -72,6 +73,7 @@ public:
                                             .office = *office_,
                                             .mailer = *mailer_,
                                             .connect = connect,
+                                            .nameOrder = spanishNames,
                                             .now = clockFor(line),
                                             .workFolder = folder,
                                             .documentsFolder = folder,

@@ -44,7 +44,9 @@ private:
             statement.parameters = {employee};
         }
         if (!condition.empty()) statement.sql += " WHERE " + condition;
-        Text order = source_.order;
+        Text order;
+        for (const Text& term : split(source_.order, ','))
+            appendTo(order, ", ", orderTerm(*run_.database, table, term));
         appendTo(order, ", ", join(table.fixedOrder(), ", "));
         statement.sql += " ORDER BY " + order;
 

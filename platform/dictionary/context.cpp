@@ -4,7 +4,7 @@ namespace plov {
 
 Context::Context(Session& owner, const SharedFields& fields)
     : SharedFields{fields}, session{owner}, platform{owner.platform}, desktop{platform.desktop},
-      database{platform.connect()}, RRU{platform.dataFolder} {}
+      database{platform.connect()}, names{platform.nameOrder()}, RRU{platform.dataFolder} {}
 
 Context::~Context() = default;
 

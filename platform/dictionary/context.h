@@ -35,6 +35,7 @@ public:
     const Platform& platform;
     Desktop& desktop;
     const std::unique_ptr<Database> database;
+    const std::unique_ptr<const NameOrder> names; ///< for sorting lines by a person's name
 
     Request GLOBALREQUEST = Request::None;
     Response GLOBALRESPONSE = Response::None;

@@ -3,6 +3,7 @@
 #include "dictionary/shared_fields.h"
 #include "runtime/database.h"
 #include "runtime/desktop.h"
+#include "runtime/name_order.h"
 
 #include <atomic>
 #include <mutex>
@@ -21,7 +22,8 @@ struct Platform {
     Printer& printer;
     Office& office;
     Mailer& mailer;
-    std::function<std::unique_ptr<Database>()> connect; ///< a new connection for each thread
+    std::function<std::unique_ptr<Database>()> connect;    ///< a new connection for each thread
+    std::function<std::unique_ptr<NameOrder>()> nameOrder; ///< for each thread; the one that the databases use
     std::function<Moment()> now = localNow;
     Path workFolder;      ///< relative paths lie under it
     Path documentsFolder; ///< where files for the user are first offered

@@ -15,6 +15,15 @@ Text comparedWith(const Text& column, const std::vector<Value>& values) {
     return blankAmong ? trimmedColumn(column) : column;
 }
 
+Text orderTerm(const Database& database, const KAVEL::Table& table, TextView term) {
+    Text written = trim(term);
+    const Text name = written.substr(0, written.find(' '));
+    const auto qualified = KAVEL::findColumn(name);
+    const KAVEL::Column* column = qualified ? &qualified->column : table.column(name);
+    if (column == nullptr || !column->isPersonName) return written;
+    return database.inNameOrder(name) + written.substr(name.size());
+}
+
 Result::Result(Database& database, Statement statement, Text table, const std::function<void()>& tick)
     : statement_{std::move(statement)}, table_{std::move(table)}, tick_{tick} {
     try {

@@ -37,6 +37,10 @@ Text trimmedColumn(const Text& column);
 /// index on it still serves.
 Text comparedWith(const Text& column, const std::vector<Value>& values);
 
+/// An ORDER BY term ("EMP.APELLIDO DESC") as `database` runs it: a person's name in Spanish alphabetical order, any
+/// other column as written, so that codes keep byte order. A bare column is taken for one of `table`.
+Text orderTerm(const Database& database, const KAVEL::Table& table, TextView term);
+
 /// A statement being read. A failure, at the start or at any row, throws its stop message.
 class Result {
 public:

@@ -7,8 +7,9 @@
 namespace plov::KAVEL {
 namespace {
 
-void addColumn(Table& table, const char* name, ColumnType type, int width, std::size_t offset) {
-    table.columns.push_back({name, type, width, offset});
+void addColumn(Table& table, const char* name, ColumnType type, int width, std::size_t offset,
+               bool isPersonName = false) {
+    table.columns.push_back({name, type, width, offset, isPersonName});
 }
 
 void addKey(Table& table, const char* name, const char* columns, bool primary) {
@@ -24,6 +25,7 @@ std::vector<Table> declaredTables() {
     // clang-format off
 #define TABLE(name) { using Fields = name; Table& table = addTable(all, #name);
 #define TEXT(name, width) addColumn(table, #name, ColumnType::Characters, width, offsetof(Fields, name));
+#define PERSON_NAME(name, width) addColumn(table, #name, ColumnType::Characters, width, offsetof(Fields, name), true);
 #define INTEGER(name) addColumn(table, #name, ColumnType::Integer, 0, offsetof(Fields, name));
 #define REAL(name) addColumn(table, #name, ColumnType::Real, 0, offsetof(Fields, name));
 #define DATE(name) addColumn(table, #name, ColumnType::Day, 0, offsetof(Fields, name));

@@ -14,6 +14,7 @@ struct Column {
     ColumnType type;
     int width;          ///< of a text, in characters
     std::size_t offset; ///< in the record struct
+    bool isPersonName = false;
 
     // `record` is a record struct of the column's table.
     Value get(const void* record) const;

@@ -61,6 +61,9 @@ public:
     /// The role that logged in; blank where the database has no users.
     virtual Text loginUser() const = 0;
 
+    /// An ORDER BY term on a person's name, ordered as `NameOrder` orders names; codes and bounds keep byte order.
+    virtual Text inNameOrder(const Text& term) const = 0;
+
     /// For results of any size. Throws DatabaseError, here or at the first `next`.
     virtual std::unique_ptr<Cursor> query(const Text& sql) = 0;
 

@@ -91,7 +91,7 @@ AnnualMovement readAnnualMovement(Context& run, const AnnualPeriod& period, Prog
                 Decimal{row.VALOR};
     }
     showCompletion(movement, progress);
-    std::ranges::stable_sort(employees, {}, &AnnualEmployee::name);
+    sortOnce(employees, [&](const AnnualEmployee& employee) { return run.names->key(employee.name); });
     return movement;
 }
 

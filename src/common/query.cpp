@@ -11,12 +11,13 @@ bool joinsEmployees(const Text& from) {
     return std::ranges::find(words, "EMP") != words.end();
 }
 
-Text orderClause(const std::vector<Text>& terms) {
+Text orderClause(const Database& database, const KAVEL::Table& table, const std::vector<Text>& terms) {
     Text clause;
     std::set<Text> used;
     const auto add = [&](const Text& term) {
         const Text name = upper(term.substr(0, term.find(' ')));
-        if (!KAVEL::findColumn(name) || used.insert(name).second) appendTo(clause, ",", term);
+        if (!KAVEL::findColumn(name) || used.insert(name).second)
+            appendTo(clause, ",", orderTerm(database, table, term));
     };
     for (const Text& term : terms) {
         add(trim(term));
@@ -52,7 +53,7 @@ Text sqlOf(Context& run, const Text& table, const Query& query) {
     sql += " FROM " + (query.from.empty() ? known->name : query.from);
     appendTo(sql, " WHERE ", condition);
     appendTo(sql, " GROUP BY ", query.groupBy);
-    appendTo(sql, " ORDER BY ", orderClause(order));
+    appendTo(sql, " ORDER BY ", orderClause(*run.database, *known, order));
     return sql;
 }
 

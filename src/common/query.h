@@ -21,7 +21,7 @@ struct Query {
     Text from;               ///< "MLQ JOIN EMP ON MLQ.EMPLEADO = EMP.EMPLEADO"; the table alone when blank
     std::vector<Text> where; ///< all must hold; blank ones are left out
     Text groupBy;
-    Text order; ///< qualified columns joined by ","; EMP.APELLIDO goes on by name and code
+    Text order; ///< qualified columns joined by ","; EMP.APELLIDO goes on by name and code, names in Spanish order
     Restriction restriction = Restriction::OfTable;
     StopMessage stop;
 };

@@ -14,8 +14,6 @@ struct Line : EmployeeLine {
     Date plannedLeave, plannedReturn, realLeave, realReturn;
     Decimal daysTaken, daysPaid;
     Text kind;
-
-    auto key() const { return std::tie(RPMTO, name, employee, year, realLeave); }
 };
 
 ReportLayout layoutOf(const GlobalFields& GLO) {
@@ -93,7 +91,9 @@ void PLOV::RPTVAC(Context& run) {
                               .restriction = Restriction::EmployeesOnly};
         std::vector<Line> lines;
         forEachEvent(run, report, run.VAC, taken, [&](const auto& VAC) { lines.push_back(lineOf(run, VAC)); });
-        std::ranges::stable_sort(lines, {}, &Line::key);
+        sortOnce(lines, [&](const Line& line) {
+            return std::tuple{line.RPMTO, run.names->key(line.name), line.employee, line.year, line.realLeave};
+        });
         for (const Line& line : lines) report.print(line);
     });
 }

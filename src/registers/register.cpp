@@ -115,8 +115,11 @@ void Register::add(Line line) {
 
 void Register::printLines() {
     std::vector<std::reference_wrapper<Line>> order{lines_.begin(), lines_.end()};
-    std::ranges::stable_sort(order, {}, [byName = GLO.PORAPELL](const Line& line) {
-        return std::tie(line.RPMTO, line.CONVENIO, byName ? line.APENMB : line.EMPLEADO, line.EMPLEADO, line.CNSEMPZ);
+    // The lines stay where they are while their references are sorted, so the keys can view their texts.
+    sortOnce(order, [&](const Line& line) {
+        return std::tuple{TextView{line.RPMTO}, TextView{line.CONVENIO},
+                          GLO.PORAPELL ? run.names->key(line.APENMB) : line.EMPLEADO, TextView{line.EMPLEADO},
+                          line.CNSEMPZ};
     });
     if (kind.historic) trace(" ------IMPRIMIENDO INFORMACION DE EMPLEADOS--------------");
     for (Line& line : order) {

@@ -217,7 +217,7 @@ void printAverages(Context& run, Report& report, const Selection& selection, Rep
     if (!anyEmployee) return run.message("No generado archivo temporal");
     publishProgress(run, 0);
 
-    std::ranges::stable_sort(lines, {}, [](const Line& line) { return std::tie(line.job, line.basic, line.name); });
+    sortOnce(lines, [&](const Line& line) { return std::tuple{line.job, line.basic, run.names->key(line.name)}; });
     report.open(std::move(layout));
     for (const Line& line : lines) report.print(line);
     printClosing(run, report, lines);

@@ -3,6 +3,7 @@
 #include "dictionary/context.h"
 #include "dictionary/schema.h"
 #include "host/launcher.h"
+#include "icu/spanish_names.h"
 #include "mail/smtp_mailer.h"
 #include "player/exported.h"
 #include "sample/sample.h"
@@ -34,6 +35,7 @@ protected:
                          .office = office,
                          .mailer = *mailer,
                          .connect = [this] { return database.connect(); },
+                         .nameOrder = spanishNames,
                          .now = [] { return Moment{Date::of(2024, 12, 31)}; },
                          .workFolder = folder.path(),
                          .documentsFolder = folder.path(),

@@ -1,5 +1,6 @@
 #include "catalogue/four_employees.h"
 #include "runtime/page.h"
+#include "support/names_out_of_byte_order.h"
 
 namespace plov {
 namespace {
@@ -29,6 +30,18 @@ TEST_P(Listings, AStateOfBlanksAloneIsThatOfAnActiveEmployee) {
     EXPECT_THAT(bodyLines(), ElementsAre("Departamento : A Ventas", "2 | Díaz Ana | XX", "Ventas Total Empleados : 1",
                                          "Departamento : B Planta", "1 | Peña Luz | OP | 01.02.2020", "4 | Cano Leo",
                                          "Planta Total Empleados : 2", "Total General 3"));
+}
+
+TEST_P(Listings, BySurnamePeopleAreInSpanishAlphabeticalOrder) {
+    sql("INSERT INTO EMP (EMPLEADO, APELLIDO, NOMBRE) VALUES " + rowsOf(peopleOutOfByteOrder) +
+        "; UPDATE EMP SET DPTO = 'A' WHERE DPTO = ''");
+    // Of the four employees there before, 1 is in department B and the codes of the others lie after 17.
+    print("Resumidos", "set GLO:CLASIFICA Depto\nset GLO:DESDE A\nset GLO:HASTA A\nset GLO:E_D 01\nset GLO:E_H 17\n"
+                       "set GLO:COD_APE Apellido");
+    Lines codes;
+    for (const Text& line : bodyLines())
+        if (line.find(" | ") != Text::npos) codes.push_back(line.substr(0, line.find(" | ")));
+    EXPECT_EQ(codes, codesInNameOrder);
 }
 
 TEST_P(Listings, FilesAndExportsCarryWholeValuesInTheirPlaces) {

@@ -1,5 +1,7 @@
+#include "icu/spanish_names.h"
 #include "postgres/postgres_database.h"
 #include "sqlite/sqlite_database.h"
+#include "support/names_out_of_byte_order.h"
 #include "support/test_database.h"
 
 #include <gmock/gmock.h>
@@ -104,6 +106,31 @@ TEST_P(Adapter, RefusesWhatWouldRunDifferentlyFromHowItReads) {
     EXPECT_THAT(column("SELECT A FROM T WHERE A LIKE 'A%'"), ElementsAre());
 }
 
+// SQLite, PostgreSQL and the sorts done in memory must agree to the last tie, or a report that sorts in memory would
+// list the same people in another order than one that sorts in SQL.
+TEST_P(Adapter, OrdersNamesAsTheCollatorDoes) {
+    std::vector<std::vector<Value>> rows;
+    for (const Person& person : peopleOutOfByteOrder)
+        rows.push_back({std::stoi(person.code), person.fullName(), 0, Date{}});
+    loading(rows)->finish();
+    std::vector<Text> numbers;
+    for (const Text& code : codesInNameOrder) numbers.push_back(std::to_string(std::stoi(code)));
+    EXPECT_EQ(column("SELECT N FROM T ORDER BY " + database->inNameOrder("A") + ", N"), numbers);
+
+    const auto names = spanishNames();
+    std::vector<Person> byKey = peopleOutOfByteOrder, byComparison = byKey;
+    sortOnce(byKey, [&](const Person& person) { return std::tuple{names->key(person.fullName()), person.code}; });
+    std::ranges::stable_sort(byComparison, [&](const Person& first, const Person& second) {
+        const int order = names->compare(first.fullName(), second.fullName());
+        return order != 0 ? order < 0 : first.code < second.code;
+    });
+    for (const auto& sorted : {byKey, byComparison}) {
+        std::vector<Text> codes;
+        for (const Person& person : sorted) codes.push_back(person.code);
+        EXPECT_EQ(codes, codesInNameOrder);
+    }
+}
+
 TEST(Sqlite, NeitherMakesAMissingFileNorTakesAnotherKindOfFile) {
     const TemporaryFolder folder;
     const Path file = folder.path() / "nomina.db";
@@ -144,6 +171,13 @@ TEST_F(Postgres, TheServersDefaultsMakeNoDifference) {
     testing::internal::CaptureStderr();
     database->execute("DROP TABLE IF EXISTS NADA");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// The same rules of the same ICU, or names sorted in SQL and in memory could part.
+TEST_F(Postgres, ItsNameCollationIsTheOneThatSortsInMemory) {
+    const auto rows = place->connect()->query(
+        "SELECT pg_collation_actual_version(oid) FROM pg_collation WHERE collname = 'es-x-icu'");
+    EXPECT_THAT(firstColumn(rows), ElementsAre(spanishNamesVersion()));
 }
 
 TEST_F(Postgres, ALostServerIsAFailureAndTheNextStatementConnectsAgain) {

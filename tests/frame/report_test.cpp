@@ -1,6 +1,7 @@
 // What any report does at its destinations, and when it fails or is cancelled.
 #include "frame/report.h"
 #include "outputs/tool.h"
+#include "support/names_out_of_byte_order.h"
 #include "support/small_payroll.h"
 
 namespace plov {
@@ -144,6 +145,21 @@ TEST_P(Reports, NamesakesDoNotInterleave) {
         for (const auto& MLQ : select(run, run.MLQ, bySurname)) rows.push_back(MLQ.EMPLEADO + MLQ.CONCEPTO);
     });
     EXPECT_THAT(rows, ElementsAre("2A", "2B", "3A", "3B", "1A"));
+}
+
+TEST_P(Reports, SurnamesAreInSpanishOrderAndRangesOfThemInByteOrder) {
+    hire("EMPLEADO, APELLIDO, NOMBRE", rowsOf(peopleOutOfByteOrder));
+    const auto codes = [&](const Query& query) {
+        Lines found;
+        withContext([&](Context& run) {
+            for (const auto& EMP : select(run, run.EMP, query)) found.push_back(EMP.EMPLEADO);
+        });
+        return found;
+    };
+    EXPECT_EQ(codes({.order = "EMP.APELLIDO"}), codesInNameOrder);
+    // By bytes "Álvarez" and "de la Peña" lie after "De la Peña", and "Delapeña" after it.
+    EXPECT_THAT(codes({.where = {between("EMP.APELLIDO", "A", "De la Peña")}, .order = "EMP.EMPLEADO"}),
+                ElementsAre("01", "02", "07"));
 }
 
 TEST_P(Reports, ARunWithoutAPageSaysSo) {

@@ -1,4 +1,5 @@
 #include "registers/register_scenario.h"
+#include "support/names_out_of_byte_order.h"
 
 namespace plov {
 namespace {
@@ -69,6 +70,15 @@ TEST_P(CurrentRegister, DaysRunFromSeniorityToTheContractsEnd) {
             ('7', 'R', NULL, NULL), ('8', '', '2024-03-10', '2024-03-08'))");
     print();
     EXPECT_THAT(cells({employee, days, mark}), ElementsAre("1 15", "2 14 I", "3 10 R", "4 3 RI", "8 0 RI"));
+}
+
+TEST_P(CurrentRegister, ByNameListsPeopleInSpanishAlphabeticalOrderAndByCodeInByteOrder) {
+    hire("EMPLEADO, APELLIDO, NOMBRE", rowsOf(peopleOutOfByteOrder));
+    print("set GLO:PORAPELL 1");
+    EXPECT_EQ(cells({employee}), codesInNameOrder);
+    print("set GLO:PORAPELL 0");
+    EXPECT_THAT(cells({employee}), ElementsAre("01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12",
+                                               "14", "15", "16", "17"));
 }
 
 TEST_P(CurrentRegister, EditingOnlyTheMonthCountsDaysInThatMonth) {

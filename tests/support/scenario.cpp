@@ -1,6 +1,7 @@
 #include "support/scenario.h"
 
 #include "dictionary/schema.h"
+#include "icu/spanish_names.h"
 #include "mail/smtp_mailer.h"
 #include "runtime/settings.h"
 #include "siblings/tornis.h"
@@ -41,6 +42,7 @@ struct Scenario::Stage {
                      .office = office,
                      .mailer = *mailer,
                      .connect = [this] { return database.connect(); },
+                     .nameOrder = spanishNames,
                      .now = endOf2024,
                      .workFolder = work.path(),
                      .documentsFolder = work.path(),

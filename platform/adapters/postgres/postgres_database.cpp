@@ -148,6 +148,10 @@ public:
     Dialect dialect() const override { return Dialect::Postgres; }
     Text loginUser() const override { return user_; }
 
+    // The ICU collation that initdb puts in every database; a module that only reads could not create one of its own
+    // in a database that it did not create.
+    Text inNameOrder(const Text& term) const override { return term + R"( COLLATE "es-x-icu")"; }
+
     // The protocol for parameters is used even without any: it takes a single statement only.
     std::unique_ptr<Cursor> query(const Text& sql) override {
         refuseNul(sql);

@@ -1,5 +1,7 @@
 #include "sqlite/sqlite_database.h"
 
+#include "icu/spanish_names.h"
+
 #include <sqlite3.h>
 
 #include <cstdlib>
@@ -27,6 +29,33 @@ Prepared prepareNext(sqlite3* connection, const char*& sql) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(connection, sql, -1, &statement, &sql) != SQLITE_OK) fail(connection);
     return {statement, sqlite3_finalize};
+}
+
+/// PostgreSQL's name for the same collator, so that a statement reads the same on both databases.
+constexpr const char* nameCollation = "es-x-icu";
+
+TextView textOf(const void* bytes, int size) {
+    return {static_cast<const char*>(bytes), static_cast<std::size_t>(size)};
+}
+
+int compareNames(void* order, int firstSize, const void* first, int secondSize, const void* second) {
+    try {
+        return static_cast<const NameOrder*>(order)->compare(textOf(first, firstSize), textOf(second, secondSize));
+    } catch (...) {
+        // Nothing may be thrown through SQLite, which has no way to hear of a failure. ICU fails here only for want
+        // of memory, and then bytes are the order left.
+        return textOf(first, firstSize).compare(textOf(second, secondSize));
+    }
+}
+
+void addNameCollation(sqlite3* connection) {
+    std::unique_ptr<NameOrder> order = spanishNames();
+    const auto forget = [](void* lent) { delete static_cast<NameOrder*>(lent); };
+    if (sqlite3_create_collation_v2(connection, nameCollation, SQLITE_UTF8, order.get(), compareNames, forget) !=
+        SQLITE_OK)
+        fail(connection);
+    // The connection owns it now.
+    static_cast<void>(order.release());
 }
 
 Prepared prepare(sqlite3* connection, const Text& sql) {
@@ -123,6 +152,7 @@ public:
         connection_.reset(opened);
         if (result != SQLITE_OK) throw fileFailure("abrir", file, sqlite3_system_errno(opened));
 
+        addNameCollation(opened);
         sqlite3_busy_timeout(opened, busyMilliseconds);
         sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -137,6 +167,7 @@ public:
 
     Dialect dialect() const override { return Dialect::Sqlite; }
     Text loginUser() const override { return {}; }
+    Text inNameOrder(const Text& term) const override { return term + " COLLATE \"" + nameCollation + '"'; }
 
     std::unique_ptr<Cursor> query(const Text& sql) override { return start(prepare(connection_.get(), sql), {}); }
 
