@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QRegularExpression>
 
-
 namespace plov {
 namespace {
 
