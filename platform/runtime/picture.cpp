@@ -101,12 +101,7 @@ Text Picture::show(const Value& value) const {
 
 PaperText Picture::showOnPaper(const Value& value) const {
     if (!groupsThousands() || !showsAsNumber(value)) return {show(value)};
-    const Decimal number = value.number();
-    if (blankWhenZero_ && number.rounded(decimals_) == 0) return {};
-    Text digits = digitsOf(number);
-    Text withSeparators = grouped(digits);
-    if (withSeparators.size() == digits.size()) return {prefix_ + withSeparators};
-    return {prefix_ + withSeparators, prefix_ + digits};
+    return bothForms(value.number());
 }
 
 bool Picture::showsAsNumber(const Value& value) const {
@@ -117,11 +112,20 @@ std::size_t Picture::roomForDigits() const {
     return width_ - std::min(width_, length(prefix_));
 }
 
-Text Picture::showNumber(Decimal number) const {
+/// Blank for a zero that shows blank; without separators when they make no difference.
+PaperText Picture::bothForms(Decimal number) const {
     if (blankWhenZero_ && number.rounded(decimals_) == 0) return {};
-    Text digits = digitsOf(number);
-    Text withSeparators = grouped(digits);
-    return prefix_ + (withSeparators.size() <= roomForDigits() ? withSeparators : digits);
+    const Text digits = digitsOf(number);
+    const Text withSeparators = grouped(digits);
+    if (withSeparators.size() == digits.size()) return {prefix_ + withSeparators};
+    return {prefix_ + withSeparators, prefix_ + digits};
+}
+
+Text Picture::showNumber(Decimal number) const {
+    PaperText shown = bothForms(number);
+    const bool keepsSeparators =
+        shown.withoutSeparators.empty() || shown.text.size() - prefix_.size() <= roomForDigits();
+    return keepsSeparators ? std::move(shown.text) : std::move(shown.withoutSeparators);
 }
 
 /// The sign, the digits and the zeros that fill the picture; no separators.

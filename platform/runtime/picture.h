@@ -59,6 +59,7 @@ private:
     void readNumberPicture(TextView rest);
     bool showsAsNumber(const Value& value) const;
     std::size_t roomForDigits() const;
+    PaperText bothForms(Decimal number) const;
     Text showNumber(Decimal number) const;
     Text digitsOf(Decimal number) const;
     Text grouped(Text digits) const;
