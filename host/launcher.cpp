@@ -3,6 +3,7 @@
 #include "dictionary/context.h"
 #include "player/exported.h"
 #include "runtime/window.h"
+#include "siblings/tornis.h"
 
 #include <algorithm>
 
@@ -29,6 +30,7 @@ constexpr EntryPoint offered[]{
 bool choosePrePayroll(Context& run) {
     GlobalFields& GLO = run.GLO;
     Window window{run.desktop, "Prenómina Anual"};
+    window.setGuide("PLOV:RPTPRENOMANUAL", TORNIS::guideReader(run.desktop));
     const auto accept = [&] {
         const auto required = {GLO.TIPO_NOM, GLO.CLASE_NOM, GLO.ANO_D, GLO.HASTA};
         if (std::ranges::any_of(required, isBlank)) return run.message("Debe Indicar Campos de Pantalla");
@@ -61,6 +63,7 @@ public:
                   .onActivated(open)},
              buttonBar(
                  {button("?Abrir", "&Abrir", open).asDefault(), button("?Salir", "&Salir", [this] { leave(); })})});
+        setGuide(Text{TORNIS::firstGuidePage}, TORNIS::guideReader(session.platform.desktop));
     }
 
 private:

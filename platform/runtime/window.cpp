@@ -7,6 +7,9 @@
 namespace plov {
 namespace {
 
+/// The windows that this thread has on the screen, in the order it opened them: each lies over the one before it.
+thread_local std::vector<const Window*> windowsOnThisThread;
+
 template <class T, class Change>
 T changed(T copy, Change change) {
     change(copy);
@@ -217,6 +220,10 @@ Window::Window(Desktop& desktop, Text title, const Rows& rows) : desktop_{deskto
     add(rows);
 }
 
+Window::~Window() {
+    closeSurface();
+}
+
 void Window::add(const Rows& rows) {
     for (const Row& row : rows) {
         for (const Control& control : row.controls) controls_.emplace_back(control).view.row = rowCount_;
@@ -229,21 +236,51 @@ void Window::setRole(WindowView::Role role, Icon icon) {
     frame_.icon = icon;
 }
 
+void Window::setGuide(Text topic, GuideReader reader) {
+    guideTopic_ = std::move(topic);
+    guideReader_ = std::move(reader);
+}
+
 Response Window::show() {
     while (response_ == Response::None) {
         const WindowView current = view();
-        if (!surface_) surface_ = desktop_.open(current);
-        TakeEvent(surface_->wait(current));
+        TakeEvent(surface(current).wait(current));
     }
-    surface_.reset();
+    closeSurface();
     return response_;
 }
 
 bool Window::poll() {
     const WindowView current = view();
-    if (!surface_) surface_ = desktop_.open(current);
-    if (const auto event = surface_->poll(current)) TakeEvent(*event);
+    if (const auto event = surface(current).poll(current)) TakeEvent(*event);
     return response_ == Response::None;
+}
+
+Surface& Window::surface(const WindowView& view) {
+    if (!surface_) {
+        surface_ = desktop_.open(view);
+        windowsOnThisThread.push_back(this);
+    }
+    return *surface_;
+}
+
+void Window::closeSurface() {
+    if (!surface_) return;
+    surface_.reset();
+    std::erase(windowsOnThisThread, this);
+}
+
+void Window::readGuide() const {
+    std::vector<Text> topics;
+    GuideReader reader;
+    const auto consult = [&](const Window& window) {
+        if (!isBlank(window.guideTopic_)) topics.push_back(window.guideTopic_);
+        if (!reader) reader = window.guideReader_;
+    };
+    consult(*this);
+    const auto self = std::ranges::find(windowsOnThisThread, this);
+    for (auto below = std::make_reverse_iterator(self); below != windowsOnThisThread.rend(); ++below) consult(**below);
+    if (reader) reader(topics);
 }
 
 void Window::redisplay() {
@@ -296,7 +333,7 @@ bool Window::store(Control& control, const Text& value) {
 
 void Window::TakeEvent(const Event& event) {
     if (event.type == Event::Type::Close) return close(Response::Cancelled);
-    if (event.type == Event::Type::Key) return TakeKey(event.value);
+    if (event.type == Event::Type::Key) return event.value == "Alt+F11" ? readGuide() : TakeKey(event.value);
 
     Control& control = controls_.at(static_cast<std::size_t>(event.control));
     // An event can overtake the redisplay that hides or disables its control.

@@ -92,15 +92,22 @@ using Rows = std::vector<Row>;
 
 enum class Response { None = 0, Completed = 1, Cancelled = 2 };
 
+/// Shows the guide's page on the first of `topics` that has one.
+using GuideReader = std::function<void(const std::vector<Text>& topics)>;
+
 class Window {
 public:
     Window(Desktop& desktop, Text title, const Rows& rows = {});
-    virtual ~Window() = default;
+    virtual ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
     void add(const Rows& rows);
     void setRole(WindowView::Role role, Icon icon = Icon::None);
+
+    /// What Alt+F11 shows here: the guide's page on `topic`, read by `reader`. A window that lacks either takes it
+    /// from the window below it on its thread, the one that opened it; a topic without a page gives way to theirs.
+    void setGuide(Text topic, GuideReader reader = {});
 
     /// Shows the window and handles its events until it is closed.
     Response show();
@@ -128,11 +135,15 @@ protected:
     /// After the control's own handler: the place for rules that any change may set off.
     virtual void TakeAccepted(const Control& /*control*/) {}
 
+    /// Any key but Alt+F11, which always shows the guide.
     virtual void TakeKey(TextView /*key*/) {}
 
 private:
     WindowView view();
+    Surface& surface(const WindowView& view);
+    void closeSurface();
     bool store(Control& control, const Text& value);
+    void readGuide() const;
 
     Desktop& desktop_;
     WindowView frame_;
@@ -140,6 +151,8 @@ private:
     int rowCount_ = 0;
     std::unique_ptr<Surface> surface_;
     Response response_ = Response::None;
+    Text guideTopic_;
+    GuideReader guideReader_;
 };
 
 /// A message box with one button. The text is shown as it is; `messageLines` makes line breaks of "|".

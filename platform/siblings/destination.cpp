@@ -41,6 +41,7 @@ public:
              buttonBar(
                  {button("?Ok", "Aceptar", [this] { accept(); }).asDefault(), closeButton("?Cancel", "Cancelar")})});
         describe();
+        setGuide("destino");
     }
 
 private:

@@ -62,6 +62,7 @@ public:
               button("?LookupFile", "...", [this] { browse(); })},
              buttonBar({button("?Exportar", "&Exportar", [this] { write(); }).asDefault(),
                         closeButton("?Cancel", "Cancelar")})});
+        setGuide("informes");
     }
 
 private:

@@ -53,6 +53,7 @@ void send(const Context& run, const std::vector<Text>& recipients, const Printer
 void O_ENVIARMAIL(Context& run, const Text& title, const std::vector<Path>& pages) {
     Text typed;
     Window window{run.desktop, "Enviar por correo"};
+    window.setGuide("informes");
     const auto sendPressed = [&] {
         const std::vector<Text> recipients = recipientsIn(typed);
         if (recipients.empty())

@@ -43,6 +43,7 @@ public:
              {prompt("Cada cambio se guarda al instante y rige desde la próxima vez que se abra la ventana.")},
              buttonBar({closeButton("?Close", "Cerrar")})});
         control("DERECHO").view.enabled = !labels.empty();
+        setGuide("informes");
         refresh();
     }
 

@@ -27,6 +27,13 @@ void ZUL045(Context& run, const std::vector<Text>& ZULQUEUECTL);
 /// Shows the user guide's page on a procedure. `topic` is its rights key with "_" for ":".
 void O_TRAERTF(Context& run, const Text& topic);
 
+/// The guide's first page, which tells what is where.
+inline constexpr TextView firstGuidePage = "README";
+
+/// What Alt+F11 shows on this desktop. A topic is a page's name or a rights key ("PLOV:WINPLANILLA"); with no page on
+/// any of them it shows the page on reports in general.
+GuideReader guideReader(Desktop& desktop);
+
 /// The destination dialog: sets ZUL.DESTINO, GENPRINT, TMPFILE, NCOPIAS and the appearance. False when cancelled.
 bool O_GETDEV(Context& run);
 

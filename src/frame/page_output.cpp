@@ -62,6 +62,7 @@ public:
                             return !report_.layout.exported.columns.empty();
                         }),
                         closeButton("?Close", "&Cerrar")})});
+        setGuide(report_.key);
         goTo(1);
     }
 

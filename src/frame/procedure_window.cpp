@@ -53,7 +53,9 @@ bool fetchTypedPayroll(Context& run, const Text& type, const Text& payrollClass)
 } // namespace
 
 ProcedureWindow::ProcedureWindow(Context& context, WindowProfile profile)
-    : Window{context.desktop, profile.title}, run{context}, GLO{context.GLO}, profile_{std::move(profile)} {}
+    : Window{context.desktop, profile.title}, run{context}, GLO{context.GLO}, profile_{std::move(profile)} {
+    setGuide(profile_.key, TORNIS::guideReader(run.desktop));
+}
 
 void ProcedureWindow::Run() {
     run.desktop.entered(upper(profile_.key));
@@ -84,7 +86,6 @@ void ProcedureWindow::TakeEvent(const Event& event) {
 }
 
 void ProcedureWindow::TakeKey(TextView key) {
-    if (key == "Alt+F11") showHelp(run, profile_.key);
     if (key != "Alt+F12") return;
     const Text question = messageLines("Define Seguridad en PLOV| para el Procedimiento :| ? " + profile_.key);
     if (confirm(run.desktop, question, "PLOV VERSION " + run.ZUL.CNFOPCION, Icon::Information) &&
@@ -250,10 +251,6 @@ void applyControlRights(Context& run, Window& window, const Text& key, const std
         else if (rights.SCCNOEJEC == "2" && request == Request::Change && !isBlank(rights.SCCVER))
             control.lock = Control::Lock::Disabled;
     }
-}
-
-void showHelp(Context& run, const Text& key) {
-    TORNIS::O_TRAERTF(run, replaceAll(key, ":", "_"));
 }
 
 } // namespace plov

@@ -105,9 +105,6 @@ private:
 void applyControlRights(Context& run, Window& window, const Text& key, const std::vector<Text>& secured,
                         Request request = Request::None);
 
-/// Alt+F11.
-void showHelp(Context& run, const Text& key);
-
 /// A range's upper bound follows a lower bound that has passed it.
 template <class T>
 void raiseUpperBound(const T& lower, T& upperBound) {

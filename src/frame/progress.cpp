@@ -1,6 +1,7 @@
 #include "frame/progress.h"
 
 #include "frame/procedure_window.h"
+#include "siblings/tornis.h"
 
 #include <utility>
 
@@ -19,6 +20,7 @@ Progress::Progress(Context& run, Text key, Text title, bool securesCancel, bool 
     control("?Progress:Cancel").view.visible = offersCancel;
     setRole(WindowView::Role::Progress);
     if (securesCancel) applyControlRights(run, *this, key_, {"?Progress:Cancel"});
+    setGuide(key_, TORNIS::guideReader(run.desktop));
     refresh();
     outerTick_ = std::exchange(run.tick, [this] { pulse(); });
 }
@@ -46,10 +48,6 @@ void Progress::pulse() {
 void Progress::refresh() {
     if (!poll()) throw Cancelled{};
     refreshed_ = std::chrono::steady_clock::now();
-}
-
-void Progress::TakeKey(TextView key) {
-    if (key == "Alt+F11") showHelp(run_, key_);
 }
 
 } // namespace plov

@@ -23,7 +23,6 @@ public:
     void pulse();
 
 private:
-    void TakeKey(TextView key) override;
     void refresh();
 
     Context& run_;

@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QRegularExpression>
+#include <QShortcut>
 
 namespace plov {
 namespace {
@@ -46,6 +47,8 @@ std::unique_ptr<QDialog> makeFileDialog(const WindowView& view, EventQueue& even
         events.push({Event::Type::Pressed, acceptButton});
     });
     QObject::connect(dialog.get(), &QDialog::rejected, [&events] { events.push({Event::Type::Close}); });
+    QObject::connect(new QShortcut{QKeySequence{Qt::ALT | Qt::Key_F11}, dialog.get()}, &QShortcut::activated,
+                     [&events] { events.push({Event::Type::Key, -1, "Alt+F11"}); });
     return dialog;
 }
 

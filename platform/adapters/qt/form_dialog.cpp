@@ -32,8 +32,13 @@ FormDialog::FormDialog(const WindowView& view, EventQueue& events, QWidget* pare
                                                                                     [this](int item) {
                                                                                         report({Type::Pressed, item});
                                                                                     }} {
-    if (view.role == WindowView::Role::Form && (parent == nullptr || find(ControlKind::Page) >= 0))
+    // A window of its own thread stands alone. One opened over another is a dialog, which the window manager keeps
+    // above the window it waits on; a page may still fill the screen.
+    if (parent == nullptr && view.role == WindowView::Role::Form)
         setWindowFlags(Qt::Window);
+    else if (find(ControlKind::Page) >= 0)
+        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                       Qt::WindowCloseButtonHint);
     chainControls();
     muted_ = false;
 }
