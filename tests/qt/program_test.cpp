@@ -5,7 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTextBrowser>
+#include <QWindow>
+
+#include <fstream>
 
 namespace plov {
 namespace {
@@ -35,6 +40,57 @@ protected:
         window->activateWindow();
         waitUntil("the focus on the question", [&] { return window->isActiveWindow(); });
         return window;
+    }
+
+    /// The window that has the keyboard once the one before it has lost it.
+    static QWidget& turnFrom(const QWidget& before) {
+        waitUntil("a window over " + before.windowTitle().toStdString(), [&] {
+            const QWidget* active = QApplication::activeWindow();
+            return active != nullptr && active != &before && active->isVisible();
+        });
+        return *QApplication::activeWindow();
+    }
+
+    /// A window that waits on another stays above it, as the window manager sees it, and blocks it alone.
+    static void expectOwnedBy(const QWidget& window, const QWidget& owner) {
+        const Text title = window.windowTitle().toStdString();
+        ASSERT_NE(window.windowHandle(), nullptr) << title;
+        EXPECT_EQ(window.windowHandle()->transientParent(), owner.windowHandle()) << title;
+        EXPECT_EQ(window.windowType(), Qt::Dialog) << title;
+        EXPECT_EQ(window.windowModality(), Qt::WindowModal) << title;
+    }
+
+    static Text headingOf(const Text& page) {
+        std::ifstream file{Path{PLOV_GUIDE} / (page + ".md")};
+        Text heading;
+        std::getline(file, heading);
+        EXPECT_TRUE(heading.starts_with("# ")) << "the guide has no page " << page;
+        return heading.substr(std::min<std::size_t>(2, heading.size()));
+    }
+
+    static Text headingShownIn(const QWidget& help) {
+        return help.findChild<QTextBrowser*>()->toPlainText().section('\n', 0, 0).toStdString();
+    }
+
+    /// Alt+F11 opens the guide over the window, on that page.
+    static void expectGuide(QWidget& window, const Text& page) {
+        const Text title = window.windowTitle().toStdString();
+        window.activateWindow();
+        waitUntil("the focus on " + title, [&] { return window.isActiveWindow(); });
+        press(Qt::Key_F11, Qt::AltModifier);
+        QWidget& help = turnFrom(window);
+        EXPECT_EQ(help.windowTitle(), "Ayuda") << title;
+        EXPECT_EQ(headingShownIn(help), headingOf(page)) << title;
+        expectOwnedBy(help, window);
+        press(Qt::Key_Escape);
+        backTo(window);
+    }
+
+    /// Once the window over it has closed.
+    static void backTo(const QWidget& window) {
+        waitUntil("the focus back on " + window.windowTitle().toStdString(),
+                  [&] { return window.isActiveWindow() && QApplication::focusWindow() == window.windowHandle(); });
+        QTest::qWait(200); // a command given before the window's thread waits again would be dropped
     }
 
     const TemporaryFolder home;
@@ -92,6 +148,82 @@ TEST_F(DesktopProgram, AsksBeforeLeavingWindowsOpen) {
         }
 
         turnTo("PLOV - Informes").close();
+        turnToTheQuestion();
+        press(Qt::Key_S, Qt::AltModifier); // "Sí"
+    });
+    runDesktop({});
+}
+
+// Every kind of window answers Alt+F11, and each that waits on another is owned by it.
+TEST_F(DesktopProgram, ShowsTheGuideOnEveryWindowAndKeepsEachAboveTheOneItWaitsOn) {
+    plan([] {
+        QWidget& launcher = turnTo("PLOV - Informes");
+        expectGuide(launcher, "README");
+        type("\n");
+
+        QWidget& report = turnTo("Planillas Por Nomina");
+        EXPECT_EQ(report.windowHandle()->transientParent(), nullptr); // other windows stay usable
+        expectGuide(report, "plov_winplanilla");
+        press(Qt::Key_F11, Qt::AltModifier); // on the guide itself: its first page, in the same window
+        QWidget& help = turnFrom(report);
+        press(Qt::Key_F11, Qt::AltModifier);
+        waitUntil("the first page", [&] { return headingShownIn(help) == headingOf("README"); });
+        press(Qt::Key_Escape);
+        backTo(report);
+
+        press(Qt::Key_F12, Qt::AltModifier);
+        QWidget& question = turnFrom(report); // whether to define the window's rights
+        expectOwnedBy(question, report);
+        expectGuide(question, "plov_winplanilla");
+        press(Qt::Key_Escape);
+        backTo(report);
+
+        auto* definition = report.findChild<QLineEdit*>("?GLO:INFORME");
+        definition->setFocus();
+        type("PLANILLA\n99\n"); // no such payroll type: the list of them opens
+        QWidget& lookup = turnFrom(report);
+        expectOwnedBy(lookup, report);
+        expectGuide(lookup, "plov_winplanilla");
+        press(Qt::Key_Escape);
+        backTo(report);
+        type("01\n01\n2024\n12\n02\n\n");
+
+        QWidget& classification = turnTo("Seleccion de Campos");
+        expectOwnedBy(classification, report);
+        expectGuide(classification, "vek_wincla");
+        press(Qt::Key_C, Qt::AltModifier);
+        QWidget& warning = turnTo("! atencion"); // that no classification was chosen
+        expectOwnedBy(warning, classification);
+        expectGuide(warning, "vek_wincla");
+        type("\n");
+
+        QWidget& destination = turnTo("Destino del Informe");
+        expectOwnedBy(destination, report);
+        expectGuide(destination, "destino");
+        type("D"); // "Disco", which needs a file
+        auto* browse = destination.findChild<QPushButton*>("?Browse");
+        waitUntil("the file's button", [&] { return browse->isEnabled(); });
+        browse->click();
+        QWidget& files = turnFrom(destination);
+        expectOwnedBy(files, destination);
+        expectGuide(files, "destino");
+        press(Qt::Key_Escape);
+        backTo(destination);
+        type("\n");
+
+        QWidget& preview = turnTo("Vista Previa");
+        expectOwnedBy(preview, report);
+        expectGuide(preview, "plov_winplanilla"); // the report has no page of its own
+        press(Qt::Key_E, Qt::AltModifier);
+        QWidget& exporting = turnFrom(preview);
+        expectOwnedBy(exporting, preview);
+        expectGuide(exporting, "informes");
+        press(Qt::Key_Escape);
+        backTo(preview);
+        press(Qt::Key_Escape);
+
+        turnTo("PLOV - Informes");
+        press(Qt::Key_Escape);
         turnToTheQuestion();
         press(Qt::Key_S, Qt::AltModifier); // "Sí"
     });
