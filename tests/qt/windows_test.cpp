@@ -155,6 +155,28 @@ TEST_F(Windows, GiveBackTheRoomOfRowsThatAreHidden) {
     });
 }
 
+// A window manager writes the title in bold between the frame's buttons, and cuts what does not fit.
+TEST_F(Windows, AreWideEnoughForTheirWholeTitle) {
+    const Text title = "Informes de Cambios de Estructuras Administrativas";
+    Text kind = "Solo Cambios";
+    const auto program = [&] {
+        Window{desktop,
+               title,
+               {{prompt("Tipo de Informe :"), dropList("KIND", {"Solo Cambios"}, kind)},
+                buttonBar({closeButton("?Close", "Salir")})}}
+            .show();
+    };
+    work(program, [&] {
+        const QWidget& window = turnTo(title);
+        QFont bold = window.font();
+        bold.setBold(true);
+        const QFontMetrics metrics{bold};
+        const int frameButtons = 3 * metrics.height(); // on one side at the least
+        EXPECT_GE(window.width(), metrics.horizontalAdvance(QString::fromStdString(title)) + 2 * frameButtons);
+        press(Qt::Key_Escape);
+    });
+}
+
 // Fusion draws the focus of a check box or a drop list only once the keyboard has moved it.
 TEST_F(Windows, ShowWhereEnterAndARefusalLeaveTheFocus) {
     Text code;

@@ -71,6 +71,16 @@ QLabel* makeIcon(Icon icon) {
     return label;
 }
 
+/// What the window needs for its whole title: the window manager writes it in bold between the frame's buttons, which
+/// may stand on both sides of a centred title.
+int titleWidth(const QWidget& window) {
+    QFont bold = window.font();
+    bold.setBold(true);
+    const QFontMetrics title{bold};
+    constexpr int buttonsOnBothSides = 10; // in lines of text: an icon and three buttons, and a margin, a side
+    return title.horizontalAdvance(window.windowTitle()) + buttonsOnBothSides * title.height();
+}
+
 } // namespace
 
 FormLayout::FormLayout(QWidget& window, const WindowView& view, const std::vector<ControlWidget>& controls,
@@ -115,8 +125,9 @@ void FormLayout::fit() {
     column_->invalidate();
     column_->activate();
     const QMargins titleAndBorders{20, 10, 20, 50};
-    const QSize wanted =
-        column_->totalSizeHint().expandedTo({menu_ != nullptr ? 640 : 340, menu_ != nullptr ? 320 : 0});
+    const QSize wanted = column_->totalSizeHint()
+                             .expandedTo({menu_ != nullptr ? 640 : 340, menu_ != nullptr ? 320 : 0})
+                             .expandedTo({titleWidth(window_), 0});
     if (wanted == fitted_) return;
     fitted_ = wanted;
     const QSize size = wanted.expandedTo({window_.isVisible() ? window_.width() : 0, 0});
