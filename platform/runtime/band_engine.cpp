@@ -12,7 +12,7 @@ constexpr Box logoBox{pageMargin, pageMargin, 700, 480};
 constexpr double leastUprightScale = 0.85;
 
 Table tableOf(const Body& body) {
-    return {body.columns, body.moreRows, body.spans, body.ruled};
+    return {body.columns, body.moreRows, body.spans, body.ruled, body.underlinedHeadings};
 }
 
 Layout turnedIfNeeded(Layout layout) {

@@ -91,7 +91,8 @@ Align Grid::Slot::align() const {
 }
 
 Grid::Grid(const Table& table, Extent area, Font font)
-    : spans_{table.spans}, ruled_{table.ruled}, area_{area}, font_{std::move(font)} {
+    : spans_{table.spans}, ruled_{table.ruled},
+      underlinedHeadings_{table.underlinedHeadings}, area_{area}, font_{std::move(font)} {
     for (const Column& column : table.columns) slots_.push_back({column});
     for (int row = 1; const auto& columns : table.moreRows) {
         for (const Column& column : columns) slots_.push_back({column, row});
@@ -359,9 +360,10 @@ Block Grid::headings() const {
     Block block{.ruled = ruled_};
     if (std::ranges::all_of(slots_, [](const Slot& each) { return isBlank(each.column.heading); })) return block;
     const int height = lineHeight();
-    const auto put = [&](Extent extent, int y, const Text& text, Align align) {
-        if (!isBlank(text))
-            block.texts.push_back({{extent.left, y, extent.width(), height}, trim(text), font_.size, align, true});
+    const auto put = [&](Extent extent, int y, const Text& text, Align align, bool underlined) {
+        if (isBlank(text)) return;
+        block.texts.push_back({{extent.left, y, extent.width(), height}, trim(text), font_.size, align, true});
+        if (underlined) block.rules.push_back(underlineOf(block.texts.back()));
     };
 
     block.rules.push_back({{area_.left, 0, area_.width(), 0}});
@@ -371,9 +373,13 @@ Block Grid::headings() const {
         for (const Span& span : spans_) {
             if (slot(span.first).row != row) continue;
             const Extent extent{slot(span.first).extent.left, slot(span.last).extent.right};
-            put(extent, block.height, span.heading, span.first == span.last ? slot(span.first).align() : Align::Center);
-            if (span.first != span.last)
+            // A title over several columns has a line under all of them, and over one, that column's own.
+            if (span.first == span.last) {
+                put(extent, block.height, span.heading, slot(span.first).align(), underlinedHeadings_);
+            } else {
+                put(extent, block.height, span.heading, Align::Center, false);
                 block.rules.push_back({{extent.left, block.height + height, extent.width(), 0}});
+            }
             spanHeight = height;
         }
         block.height += spanHeight;
@@ -384,7 +390,7 @@ Block Grid::headings() const {
         for (; lineCount > 0; --lineCount, block.height += height)
             for (const Slot& each : slots_)
                 if (const auto lines = split(each.column.heading, '|'); each.row == row && lines.size() >= lineCount)
-                    put(each.extent, block.height, lines[lines.size() - lineCount], each.align());
+                    put(each.extent, block.height, lines[lines.size() - lineCount], each.align(), underlinedHeadings_);
     }
     block.height += height / 6;
     block.rules.push_back({{area_.left, block.height, area_.width(), 0}});

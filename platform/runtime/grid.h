@@ -77,6 +77,7 @@ private:
     std::vector<Slot> slots_;
     std::vector<Span> spans_;
     bool ruled_;
+    bool underlinedHeadings_;
     Extent area_;
     Font font_;
     double scale_ = 1;

@@ -164,7 +164,8 @@ struct Table {
     std::vector<Column> columns;
     std::vector<std::vector<Column>> moreRows; ///< further rows of a detail, indented under the first
     std::vector<Span> spans;
-    bool ruled = false; ///< lines between the columns
+    bool ruled = false;              ///< lines between the columns
+    bool underlinedHeadings = false; ///< a line under each column's title, as long as the title
 };
 
 /// What lies between the page header and the foot of the sheet.
@@ -173,6 +174,7 @@ struct Body {
     std::vector<std::vector<Column>> moreRows;
     std::vector<Span> spans;
     bool ruled = false;
+    bool underlinedHeadings = false;
     Band detail;               ///< in place of the plain row of columns
     bool hiddenDetail = false; ///< lines only feed the totals, and the innermost footer shows them
     std::vector<Group> groups; ///< outermost first

@@ -131,8 +131,7 @@ private:
     int widthOf(const TextMark& mark, const Text& text) const {
         if (page_.typeface.starts_with("Courier"))
             return static_cast<int>(static_cast<double>(length(text)) * 600 * mark.size / 72);
-        const bool figure = text.find_first_not_of("0123456789.,- ") == Text::npos; // no wider in bold
-        return textWidth(text, mark.size, mark.bold && !figure);
+        return textWidth(text, mark.size, mark.bold);
     }
 
     void record(Function function, const std::string& parameters) {

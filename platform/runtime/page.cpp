@@ -16,6 +16,14 @@ constexpr std::array<short, 95> arialWidths{
     667, 611, 278, 278, 278, 469, 556, 333, 556, 556, 500, 556, 556, 278,  556, 556, 222, 222, 500,
     222, 833, 556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500,  500, 334, 260, 334, 584};
 
+// The same in bold: not a constant share wider, since "i" grows by a quarter and "e" not at all.
+constexpr std::array<short, 95> arialBoldWidths{
+    278, 333, 474, 556, 556, 889, 722, 238, 333, 333, 389, 584, 278, 333, 278, 278, 556, 556, 556,
+    556, 556, 556, 556, 556, 556, 556, 333, 333, 584, 584, 584, 611, 975, 722, 722, 722, 722, 667,
+    611, 778, 722, 278, 556, 722, 611, 833, 722, 778, 667, 778, 722, 667, 611, 722, 667, 944, 667,
+    667, 611, 333, 278, 333, 584, 556, 333, 556, 611, 556, 611, 556, 333, 611, 611, 278, 278, 556,
+    278, 889, 611, 611, 611, 611, 389, 556, 333, 611, 556, 778, 556, 556, 500, 389, 280, 389, 584};
+
 template <class Mark, class Put>
 void putMarks(std::string& bytes, const std::vector<Mark>& marks, Put putRest) {
     putBytes(bytes, static_cast<std::uint32_t>(marks.size()));
@@ -64,15 +72,16 @@ bool dropsSeparators(const TextMark& mark, double width) {
 
 int textWidth(TextView text, float size, bool bold) {
     constexpr int otherCharacter = 667;
+    const auto& widths = bold ? arialBoldWidths : arialWidths;
     int units = 0;
     for (const char byte : text) {
         const auto code = static_cast<unsigned char>(byte);
         if (code >= ' ' && code <= '~')
-            units += arialWidths[code - ' '];
+            units += widths[code - ' '];
         else if ((code & 0xC0) != 0x80)
             units += otherCharacter;
     }
-    return static_cast<int>(std::ceil(units * (bold ? 1.1 : 1.0) * size / 72));
+    return static_cast<int>(std::ceil(units * size / 72));
 }
 
 } // namespace plov

@@ -95,6 +95,7 @@ ReportLayout personalLayout(Context& run) {
                        {"E. Civil", "@s2", of(&EMP::EST_CIVIL)},
                        {"Nro Hijos", "@n2", of(&EMP::NRO_HIJOS)},
                        {"Pers. A Cargo", "@n2", of(&EMP::P_CARGO)}}};
+    table.underlinedHeadings = true;
 
     TextLayout file = summaryFile();
     extend(file.heading, {"Direccion", "Telefono", "Ciudad", "Barrio", "Documento de Identidad", "Clase de Documento",

@@ -9,6 +9,8 @@ Body bodyOf(const GlobalFields& GLO, Table table, Band breakFooter, Band pageFoo
     return {.columns = std::move(table.columns),
             .moreRows = std::move(table.moreRows),
             .spans = std::move(table.spans),
+            .ruled = table.ruled,
+            .underlinedHeadings = table.underlinedHeadings,
             .groups = {{&BreakLine::RPMTO, breakHeader(), std::move(breakFooter), GLO.SALTO}},
             .pageFooter = std::move(pageFooter)};
 }

@@ -72,6 +72,7 @@ ReportLayout describedLayout(Context& run) {
             .landscape = true,
             .header = {.title = "Catalogo General de Empleados",
                        .subtitle = breakTitle(),
+                       .plainSubtitle = true,
                        .thirdTitle = "Datos Empresa",
                        .reference = "Ref - Plov:RptEmpGen"},
             .body = countingLines(run.GLO, table),

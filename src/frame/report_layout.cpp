@@ -58,7 +58,7 @@ Band mastheadOf(const Context& run, const Text& key, const PageHeader& header) {
             newRow(),
             besideLogo ? referenceOf(key, header) : "",
             besideLogo ? user : "",
-            header.subtitle.bold().centered(),
+            (header.plainSubtitle ? header.subtitle : header.subtitle.bold()).centered(),
             Cell{header.timeLabel}.right(),
             format(GLO.HORA, "@t4."),
             newRow(),

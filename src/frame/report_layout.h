@@ -11,6 +11,7 @@ struct PageHeader {
     Cell title{""};
     Cell besideTitle{""}; ///< on the title's line, right after it, in plain type
     Cell subtitle{""};
+    bool plainSubtitle = false; ///< the subtitle in the body's type; else bold
     Cell thirdTitle{""};
     Text maker = "Sistema - Taluvent";
     Text reference; ///< "Ref - " and the rights key unless given

@@ -247,9 +247,10 @@ void VEK::OPRM_OFIFEC(Context& run) {
     report.body([&] {
         const Text knownPayrolls =
             "EMP.TIPO_NOM IN (SELECT TIPO_NOM FROM TNM) AND EMP.CLASE_NOM IN (SELECT CLASE_NOM FROM CNM)";
-        printAverages(
-            run, report, {run.GLO.F_D, run.GLO.F_H, knownPayrolls, WithoutHours::OnlyWhenNegative},
-            layoutOf({"@s30", "@n8.2", "@n5.2", "Reporte Relaciones de Salarios Promedio", "@S20", "@n10.2"}, {}));
+        // Its employees are of every payroll, yet the header names the one that the window keeps hidden, if any.
+        printAverages(run, report, {run.GLO.F_D, run.GLO.F_H, knownPayrolls, WithoutHours::OnlyWhenNegative},
+                      layoutOf({"@s30", "@n8.2", "@n5.2", "Reporte Relaciones de Salarios Promedio", "@S20", "@n10.2"},
+                               payrollNote(run, run.GLO.TIPO_D, run.GLO.CLASE_D)));
     });
 }
 

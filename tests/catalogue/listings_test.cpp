@@ -132,6 +132,59 @@ TEST_P(Listings, EachHeaderTextStandsInItsPlace) {
     EXPECT_THAT(sheets().at(0).rules, Contains(Truly(under)).Times(1));
 }
 
+TEST_P(Listings, TitlesAreBoldOrPlainAsEachReportHasThemAndColumnTitlesUnderlinedWhereAsked) {
+    const struct {
+        Text kind, options;
+        Lines bold, plain, underlined, notUnderlined;
+    } cases[]{
+        {"Generales",
+         {},
+         {"Catalogo General de Empleados", "Datos Generales", "Fechas de", "Empleado", "Direccion"},
+         {"Por Departamento", "Sistema - Taluvent", "Ref - Vek:Nom638r"},
+         {"Empleado", "Apellidos y Nombres", "Oficio", "Ingreso", "Antiguedad", "Retiro", "Nacimiento", "Sexo",
+          "Estado", "Direccion", "Telefono", "Ciudad", "Docto Identidad", "E. Civil", "Nro Hijos", "Pers. A Cargo"},
+         {"Catalogo General de Empleados", "Datos Generales", "Fechas de", "Por Departamento"}},
+        {"Control",
+         {},
+         {"Catalogo General de Empleados", "Datos de Control", "Empleado", "Apellidos y  Nombres"},
+         {"Por Departamento"},
+         {"Datos de Control", "Empleado", "Apellidos y  Nombres"},
+         {"Catalogo General de Empleados", "Por Departamento"}},
+        {"Control", "set GLO:TITU2 Planta Norte", {}, {"Planta Norte"}, {}, {"Planta Norte"}},
+        {"EmpresaEsp",
+         {},
+         {"Catalogo General de Empleados"},
+         {"Por Departamento", "Datos Empresa"},
+         {},
+         {"Empleado", "Oficio", "Datos Empresa"}},
+    };
+    for (const auto& [kind, options, bold, plain, underlined, notUnderlined] : cases) {
+        print(kind, byDepartment + options);
+        const Page& page = sheets().at(0);
+        const auto markOf = [&](const Text& text) {
+            const auto found =
+                std::ranges::find(page.texts, text, [](const TextMark& mark) { return trim(mark.text); });
+            EXPECT_NE(found, page.texts.end()) << kind << ": " << text;
+            return found == page.texts.end() ? TextMark{} : *found;
+        };
+        // A line in the lower half of the text's box, as long as the text, or as the box where the text is narrowed.
+        const auto isUnderlined = [&](const Text& text) {
+            const TextMark mark = markOf(text);
+            const Box& box = mark.box;
+            return std::ranges::any_of(page.rules, [&](const RuleMark& rule) {
+                return rule.box.height == 0 && rule.box.y > box.y + box.height / 2 &&
+                       rule.box.y <= box.y + box.height && rule.box.x >= box.x &&
+                       rule.box.x + rule.box.width <= box.x + box.width &&
+                       rule.box.width == std::min(textWidth(text, mark.size, mark.bold), box.width);
+            });
+        };
+        for (const Text& text : bold) EXPECT_TRUE(markOf(text).bold) << kind << ": " << text;
+        for (const Text& text : plain) EXPECT_FALSE(markOf(text).bold) << kind << ": " << text;
+        for (const Text& text : underlined) EXPECT_TRUE(isUnderlined(text)) << kind << ": " << text;
+        for (const Text& text : notUnderlined) EXPECT_FALSE(isUnderlined(text)) << kind << ": " << text;
+    }
+}
+
 TEST_P(Listings, StudiesNameTheEmployeeOfEachRowEvenWhenADocumentIsShared) {
     sql(R"(UPDATE EMP SET DOCTO_IDENT = '100' WHERE EMPLEADO = '3';
            INSERT INTO TET (CODIGO, DESCRIPCION) VALUES ('TEC', 'Técnico');

@@ -95,10 +95,10 @@ TEST_P(Reports, TheUsersLandscapeTurnsAListButNotAForm) {
 }
 
 // In thousandths of an inch at 8 points, with a blank to spare, the titles of the register's 21 export columns take in
-// bold: 880 DESCRIPCION, 711 EMPLEADO, 568 NOMBRE, 616 DIAS_LAB, 833 SALARIO_DIA, 636 NOVEDAD, 602 each of VLRAGR1 to 9
-// and 670 each of VLRAGR10 to 15. Only "Peña Luz" is wider than its title: 8 characters, 5.2 em (577.8). With 77.8
-// between each two columns that is 15325 on a sheet of 14 in that leaves 13300 between its margins, so the type
-// shrinks to 0.868 of 16 half points: 13.9.
+// bold: 803 DESCRIPCION, 661 EMPLEADO, 525 NOMBRE, 587 DIAS_LAB, 785 SALARIO_DIA, 587 NOVEDAD, 562 each of VLRAGR1 to 9
+// and 624 each of VLRAGR10 to 15. Only "Peña Luz" is wider than its title: 8 characters, 5.2 em (577.8). With 77.8
+// between each two columns that is 14436 on a sheet of 14 in that leaves 13300 between its margins, so the type
+// shrinks to 0.921 of 16 half points: 14.7.
 TEST_P(Reports, AWordExportTakesTheSheetOfThePages) {
     const auto legalList = [](Context& run) {
         Report report{run, {.key = "Plov:Lista"}};
@@ -129,7 +129,7 @@ TEST_P(Reports, AWordExportTakesTheSheetOfThePages) {
 
     hire("EMPLEADO, APELLIDO, NOMBRE", "('1', 'Peña', 'Luz')");
     play(openRegister + classified() + sheet("set ZUL:DESTINO Pantalla\n") + "close");
-    EXPECT_THAT(written(), ElementsAre("page 20160 x 15840 landscape", "margins 504 504 504 504", "type 13",
+    EXPECT_THAT(written(), ElementsAre("page 20160 x 15840 landscape", "margins 504 504 504 504", "type 14",
                                        StartsWith("table 19152 from 0 ")));
     EXPECT_THAT(Tool::python("read_table.py", {path("hoja.docx")}).lines(),
                 ElementsAre("Reporte Informe Completo de Columnario", StartsWith("DESCRIPCION|EMPLEADO|NOMBRE|"),

@@ -98,6 +98,38 @@ TEST_F(Pdf, DrawsTheLineUnderAnUnderlinedTextAndNoFurther) {
     EXPECT_LT(darkness(line.x + line.width + 40), 30);
 }
 
+// Bold letters are not a constant share wider than plain ones: "i" grows by a quarter, "e" not at all.
+TEST_F(Pdf, AnUnderlineIsAsLongAsTheTextThatItUnderlinesInEitherType) {
+    Page page;
+    BandEngine engine{{.font = {.size = 20},
+                       .masthead = {Cell{"Sindical"}.underlined()},
+                       .body = {.columns = {{"Empleado", "@s8", constant("x")},
+                                            {"Antiguedad", "@s10", constant("x")},
+                                            {"Retiro", "@s6", constant("x")}},
+                                .underlinedHeadings = true}},
+                      [&](const Page& made) { page = made; }};
+    engine.print(std::make_shared<PrintLine>());
+    engine.finish();
+    add(page);
+    const Text words = read({"pdftotext", "-bbox", "PDF", "-"});
+
+    for (const Text word : {"Sindical", "Empleado", "Antiguedad", "Retiro"}) {
+        std::smatch found;
+        ASSERT_TRUE(std::regex_search(words, found, std::regex{R"re(xMin="(.*?)".*xMax="(.*?)".*?>)re" + word + "<"}))
+            << word;
+        const auto mark = std::ranges::find(page.texts, word, &TextMark::text);
+        ASSERT_NE(mark, page.texts.end()) << word;
+        const auto line = std::ranges::find_if(page.rules, [&](const RuleMark& rule) {
+            return rule.box.height == 0 && rule.box.y > mark->box.y && rule.box.y <= mark->box.y + mark->box.height &&
+                   rule.box.x >= mark->box.x && rule.box.x < mark->box.x + mark->box.width;
+        });
+        ASSERT_NE(line, page.rules.end()) << word;
+        const auto points = [](int thousandths) { return thousandths * 72 / 1000.0; };
+        EXPECT_NEAR(points(line->box.x), std::stod(found[1]), 0.5) << word;
+        EXPECT_NEAR(points(line->box.x + line->box.width), std::stod(found[2]), 0.5) << word;
+    }
+}
+
 TEST_F(Pdf, NarrowsANumberWithItsSeparatorsToSevenTenthsAndNoFurther) {
     // From 72 points, at 10 points: a digit is 5.56 wide, a separator 2.78 and a minus 3.33. So "1,234,567" is
     // 44.48 points, or 617.8 thousandths of an inch, and keeps its separators in a box of 433 but not of 432.

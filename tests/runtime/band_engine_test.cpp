@@ -224,6 +224,40 @@ TEST(BandEngine, ATextBesideAnotherFollowsItAndAnUnderlineRunsUnderItsOwnTextOnl
     EXPECT_GE(underlines[0].width, textWidth("subrayado", 8) - 1);
 }
 
+TEST(BandEngine, UnderlinedHeadingsHaveALineUnderEachTitleLineAndASpanKeepsItsOwn) {
+    const std::vector<Column> twoRows{{"Centro|Costo", "@s6", &Line::area}, {"Nombre", "@s20", &Line::name}};
+    const auto underlined = [](const Page& page) {
+        Lines texts;
+        for (const TextMark& mark : page.texts)
+            for (const RuleMark& rule : page.rules)
+                if (rule.box.height == 0 && rule.box.y > mark.box.y && rule.box.y <= mark.box.y + mark.box.height &&
+                    rule.box.x >= mark.box.x && rule.box.x + rule.box.width <= mark.box.x + mark.box.width &&
+                    rule.box.width == textWidth(mark.text, mark.size, mark.bold))
+                    texts.push_back(mark.text);
+        return texts;
+    };
+    const auto spanLines = [](const Page& page) {
+        const auto over = std::ranges::find(page.texts, "Datos", &TextMark::text);
+        return std::ranges::count_if(page.rules, [&](const RuleMark& rule) {
+            return rule.box.height == 0 && rule.box.y == over->box.y + over->box.height;
+        });
+    };
+    for (const bool asked : {false, true}) {
+        const Page page = print({.body = {.columns = twoRows,
+                                          .moreRows = {{{"Valor", "@n-12.2", &Line::value}}},
+                                          .spans = {{"Datos", 1, 2}},
+                                          .underlinedHeadings = asked}},
+                                {line("A", "Luz", 1)})
+                              .at(0);
+        expectTidy(page);
+        if (asked)
+            EXPECT_THAT(underlined(page), UnorderedElementsAre("Centro", "Costo", "Nombre", "Valor"));
+        else
+            EXPECT_THAT(underlined(page), IsEmpty());
+        EXPECT_EQ(spanLines(page), 1); // across both columns, and no line of its own
+    }
+}
+
 TEST(BandEngine, ATableAfterTheGroupsHasItsOwnHeadingsOnEveryPage) {
     std::vector<Page> pages;
     BandEngine engine{{.body = {.columns = columns, .groups = {{.footer = {"Total", totals()}}}}},

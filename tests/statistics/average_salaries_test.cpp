@@ -93,7 +93,6 @@ TEST_P(AverageSalaries, OverPeriodsByJobAndEqualBasic) {
 
 TEST_P(AverageSalaries, OverDatesEveryPayrollCountsButNobodyWithoutHours) {
     print(byPeriods + '\n' + byDates);
-    EXPECT_THAT(lines(), Not(Contains(HasSubstr("Quincenal"))));
     EXPECT_THAT(exported().rows, ElementsAre(IsSupersetOf({"Mora", "50", "60"}), // 1500 / 30; 1000 / 100 * 6
                                              Contains("Ruiz"), Contains("Vera")));
     EXPECT_THAT(closing(),
@@ -114,6 +113,33 @@ TEST_P(AverageSalaries, OverDatesEveryPayrollCountsButNobodyWithoutHours) {
            VALUES ('3', '01', '01', 'X', -5, '2024-03-02'))");
     print(byDates);
     EXPECT_THAT(exported().rows, ElementsAre(Contains("Paz")));
+}
+
+// The payroll hidden in date mode names no employee, but still heads the page as it stands; a blank one, blank.
+TEST_P(AverageSalaries, OverDatesThePageHeaderNamesThePayrollTheWindowKeeps) {
+    const auto headerLine = [this] {
+        const Lines& page = pages().at(0);
+        const auto found =
+            std::ranges::find_if(page, [](const Text& line) { return line.find("Nomina :") != Text::npos; });
+        return found == page.end() ? Text{"(none)"} : *found;
+    };
+    const struct {
+        Text type, payrollClass, header;
+    } cases[]{
+        {"01", "01", "Ref - Vek:oPrm_Ofi ANA | Nomina : 01 01 Quincenal | Hora : 12.00.00"},
+        {"02", "", "Ref - Vek:oPrm_Ofi ANA | Nomina : 02 | Hora : 12.00.00"}, // no NOM row for it
+        {"", "", "Ref - Vek:oPrm_Ofi ANA | Nomina : | Hora : 12.00.00"},
+    };
+    for (const auto& [type, payrollClass, header] : cases) {
+        withContext([&](Context& run) { std::tie(run.GLO.TIPO_D, run.GLO.CLASE_D) = std::tie(type, payrollClass); });
+        print(byDates);
+        EXPECT_EQ(headerLine(), header) << type;
+        EXPECT_THAT(exported().rows, SizeIs(3)) << type; // every payroll's employees, whatever the header names
+    }
+
+    // As the period mode leaves them, through the window.
+    print(byPeriods + '\n' + byDates);
+    EXPECT_EQ(headerLine(), cases[0].header);
 }
 
 TEST_P(AverageSalaries, ARestrictedUserAveragesOnlyWhomTheySee) {
