@@ -14,6 +14,14 @@ std::atomic<INIClass*> hostSettings;
 
 } // namespace
 
+Session::Session(Platform lent) : platform{std::move(lent)} {
+    std::vector<Text> missing;
+    if (!platform.connect) missing.emplace_back("connect");
+    if (!platform.nameOrder) missing.emplace_back("nameOrder");
+    if (!platform.now) missing.emplace_back("now");
+    if (!missing.empty()) throw Failure{"A la plataforma le faltan partes: " + join(missing, ", ")};
+}
+
 void Session::call(const Procedure& procedure) {
     attempt(platform.desktop, "PLOV", [&] {
         const auto run = std::make_unique<Context>(*this, lastUsed());

@@ -16,7 +16,8 @@ class Mailer;
 class Office;
 class Printer;
 
-/// What the host lends to the module. It outlives every window.
+/// What the host lends to the module. It outlives every window. Its functions must all be given; a folder left blank is
+/// the program's current one, the documents folder the work folder.
 struct Platform {
     Desktop& desktop;
     Printer& printer;
@@ -35,7 +36,9 @@ using Procedure = std::function<void(Context&)>;
 /// One user's work with the module: the platform, and the shared fields as the window closed last left them.
 class Session {
 public:
-    explicit Session(Platform lent) : platform{std::move(lent)} {}
+    /// Refuses a platform that lacks one of its functions, naming those missing, so that a host learns of it here and
+    /// not at the first call.
+    explicit Session(Platform lent);
 
     /// Runs a procedure on this thread with a connection and a copy of the shared fields of its own, and takes the
     /// fields back when it ends. A failure ends in a stop message.

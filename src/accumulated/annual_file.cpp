@@ -118,8 +118,8 @@ void writeAnnualFile(Context& run, OutputFile& file, const AnnualPeriod& period,
     AnnualWriter writer{run, file};
     writer.writeHeader(period);
     for (std::size_t done = 0; const AnnualEmployee& employee : movement.employees) {
-        progress.say("Generando Datos para  " + employee.name);
         progress.reached(++done, movement.employees.size());
+        progress.say("Generando Datos para  ", employee.name);
         writer.writeEmployee(employee, movement.concepts, marked);
     }
     writer.writeGrandTotal();

@@ -37,12 +37,12 @@ void showCompletion(const AnnualMovement& movement, Progress& progress) {
     for (const AnnualConcept& item : movement.concepts) byDescription.push_back(&item);
     std::ranges::stable_sort(byDescription, {}, &AnnualConcept::description);
     for (std::size_t done = 0; const AnnualConcept* item : byDescription) {
-        progress.say("Cargando Concepto  " + item->description);
         progress.reached(++done, byDescription.size());
+        progress.say("Cargando Concepto  ", item->description);
     }
     for (std::size_t done = 0; const AnnualEmployee& employee : movement.employees) { // by code
-        progress.say("Cargando Movimiento " + employee.name);
         progress.reached(++done, movement.employees.size());
+        progress.say("Cargando Movimiento ", employee.name);
     }
 }
 
@@ -80,7 +80,7 @@ AnnualMovement readAnnualMovement(Context& run, const AnnualPeriod& period, Prog
     for (const auto& row : sumsOfSource(run, period)) {
         if (employees.empty() || employees.back().code != row.EMPLEADO) {
             employees.push_back(employeeOf(run.find<KAVEL::EMP>(row.EMPLEADO)));
-            progress.say("Cargando Datos para  " + employees.back().name);
+            progress.say("Cargando Datos para  ", employees.back().name);
         }
         const AnnualConcept item = conceptOf(run, row.CONCEPTO);
         if (item.isBenefit && !isBlank(row.ESTADO)) continue;

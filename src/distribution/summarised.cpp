@@ -62,7 +62,7 @@ void print(Context& run, Report& report) {
                        .integral = integralRule(run),
                        .stop = StopMessages{.posted = StopMessages::withoutTable}.of(run.GLO)};
     if (const Text table = movementTable(run.GLO.TIP_DAT); table == "PTLQ" || table == "MLQ")
-        rows.accepted = [&] { report.progress(" Fin de Prepara Archivos un Momento........."); };
+        rows.accepted = [&] { report.progress(" Fin de Prepara Archivos un Momento.........", {}); };
     NormalLines lines{run, rows, {.benefits = LineRules::Benefits::OutsideNet, .groupingSignsNet = true}};
     trace("El Informe Grav:RptRseuNm");
     trace(" Loc:SelecT ", lines.statement());

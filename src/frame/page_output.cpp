@@ -123,7 +123,7 @@ Path destinationFile(const Context& run, const Text& ending) {
 }
 
 void writePages(Context& run, const FinishedReport& report, Progress& progress) {
-    progress.say("Preparando las páginas");
+    progress.say("Preparando las páginas", {});
     for (std::size_t done = 0; done < report.pages.size(); ++done) {
         progress.pulse();
         TORNIS::CONTEOPAGINAS(report.pages[done], report.pages.size(), done + 1);

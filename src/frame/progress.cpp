@@ -29,9 +29,12 @@ Progress::~Progress() {
     run_.tick = std::move(outerTick_);
 }
 
-void Progress::say(TextView text) {
-    text_ = text;
-    pulse();
+void Progress::say(TextView phase, TextView item) {
+    text_ = phase;
+    text_ += item;
+    if (phase == phase_) return pulse();
+    phase_ = phase;
+    refresh();
 }
 
 void Progress::reached(std::size_t done, std::size_t total) {

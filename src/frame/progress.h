@@ -14,8 +14,12 @@ public:
     Progress(Context& run, Text key, Text title, bool securesCancel = false, bool offersCancel = true);
     ~Progress() override;
 
-    /// Shows what is being done. Cheap enough for every row.
-    void say(TextView text);
+    /// Shows what is being done: the phase ("Cargando Concepto  ") followed by the item it is at. A new phase shows at
+    /// once, however little work it does; a new item, like the bar, when the clock allows. Cheap enough for every row.
+    void say(TextView phase, TextView item);
+
+    /// An item under no phase: the employee being printed.
+    void say(TextView item) { say({}, item); }
 
     /// Moves the bar, for work whose size is known.
     void reached(std::size_t done, std::size_t total);
@@ -27,6 +31,7 @@ private:
 
     Context& run_;
     Text key_;
+    Text phase_;
     Text text_;
     int percent_ = -1;
     unsigned pulses_ = 0;

@@ -125,7 +125,7 @@ void Report::produce(const std::function<void()>& work) {
     Output& out = *output_;
     if (goesTo(run_, "Archivo")) out.text.emplace(destinationFile(run_, ".vut"));
     out.progress.emplace(run_, profile_.key, profile_.progressTitle, profile_.securesCancel, profile_.offersCancel);
-    out.progress->say(" Prepara Archivos un Momento.........");
+    out.progress->say(" Prepara Archivos un Momento.........", {});
     if (hasDriverRow())
         work();
     else
@@ -227,8 +227,8 @@ void Report::writeText(TextView text) {
     if (output_->text) output_->text->writeLine(text);
 }
 
-void Report::progress(TextView text) {
-    output_->progress->say(text);
+void Report::progress(TextView phase, TextView item) {
+    output_->progress->say(phase, item);
 }
 
 void Report::reached(std::size_t done, std::size_t total) {

@@ -78,8 +78,11 @@ public:
     /// A line of the text file as it stands; nothing for another destination.
     void writeText(TextView text);
 
-    /// The progress window's text.
-    void progress(TextView text);
+    /// The progress window's text: a phase, shown at once when it is new, and the item it is at.
+    void progress(TextView phase, TextView item);
+
+    /// An item under no phase: the employee being printed.
+    void progress(TextView item) { progress({}, item); }
 
     /// Its bar, for work whose size is known.
     void reached(std::size_t done, std::size_t total);

@@ -44,7 +44,7 @@ private:
         close();
         if (!fileExists(file_)) return message(run.desktop, "Documento " + file_.string(), "No existe");
         Progress progress{run, key, title};
-        progress.say(shownPath_);
+        progress.say(shownPath_, {});
         EXCEL excel{run};
         excel.INICIAR();
         excel.MOSTRAR(true);

@@ -70,8 +70,9 @@ std::vector<Posting> chosenPostings(const Register& sheet, const Text& columns) 
     for (const auto& MLQ : select(run, run.MLQ, chosen)) {
         if (!listed.insert(Posting::of(MLQ)).second) continue;
         postings.push_back(Posting::of(MLQ));
-        sheet.report.progress(" Cargando Empleado " + MLQ.EMPLEADO +
-                              (sheet.kind.byAgreement ? " CONVENIO " + MLQ.CONVENIO : " CCOSTO " + MLQ.CCOSTO));
+        sheet.report.progress(" Cargando Empleado ",
+                              MLQ.EMPLEADO +
+                                  (sheet.kind.byAgreement ? " CONVENIO " + MLQ.CONVENIO : " CCOSTO " + MLQ.CCOSTO));
     }
     return postings;
 }
@@ -92,7 +93,7 @@ void collectPostings(Register& sheet, const Text& columns,
         Line line;
         line.EMPLEADO = posting.EMPLEADO;
         line.APENMB = fullName(sheet.run.EMP, 40);
-        sheet.report.progress(concat(" Buscando informacion del empleado ", sheet.run.EMP.EMPLEADO, " ", line.APENMB));
+        sheet.report.progress(" Buscando informacion del empleado ", concat(sheet.run.EMP.EMPLEADO, " ", line.APENMB));
         complete(sheet, line, posting, [&] { return pay.base(posting, worked, BRISO::Measure::Hours); });
         if (!sheet.GLO.SINVALOR) {
             pay.value(line, posting);

@@ -123,7 +123,7 @@ void Register::printLines() {
     });
     if (kind.historic) trace(" ------IMPRIMIENDO INFORMACION DE EMPLEADOS--------------");
     for (Line& line : order) {
-        if (kind.historic) report.progress(concat(" Imprimiendo empleado ", line.EMPLEADO, " ", line.APENMB));
+        if (kind.historic) report.progress(" Imprimiendo empleado ", concat(line.EMPLEADO, " ", line.APENMB));
         traceLine(" IMPRIMIR", line);
         report.print(std::move(line));
     }

@@ -99,7 +99,7 @@ void PLOV::RPTROTEMP(Context& run) {
         const bool limitTerminations = sameIgnoringCase(trim(limitsTerminations(run)), "S");
         const bool bySeniority = sameIgnoringCase(trim(hiresBySeniority(run)), "S");
         report.open(layoutOf(GLO));
-        report.progress("Cargando Datos");
+        report.progress("Cargando Datos", {});
         std::vector<Line> QEMPI, QEMPR;
         const auto sortOut = [&] {
             const Date hired = bySeniority ? run.EMP.F_ANTIGUEDAD : run.EMP.F_INGRESO;

@@ -116,6 +116,20 @@ TEST_P(AnnualMovement, TheFileOfACalendarYear) {
                 ElementsAreArray(expected));
 }
 
+TEST_P(AnnualMovement, TheProgressWindowShowsEveryPhaseAsItBegins) {
+    // Filling in the zeros does no work worth a bar, so its two phases pass in far less time than a redraw takes.
+    post("('1', 'SU', '2024', '01', '', 10), ('1', 'AP', '2024', '02', '', 4), ('2', 'SU', '2024', '03', '', 5)");
+    generate("set LOC:TIPO_INF Anual");
+    const Lines phases{"Cargando Datos para  Peña Luz",   // by code
+                       "Cargando Concepto  Aporte",       // by description
+                       "Cargando Movimiento Peña Luz",    // by code
+                       "Generando Datos para  Díaz Ana"}; // in name order, as the file lists them
+    Lines shown;
+    for (const Text& text : progressShown())
+        if (std::ranges::find(phases, text) != phases.end()) shown.push_back(text);
+    EXPECT_THAT(shown, ElementsAreArray(phases)) << PrintToString(progressShown());
+}
+
 TEST_P(AnnualMovement, TheLastTwelveMonthsOfTheAccumulatedValuesThatTheUserMaySee) {
     sql(R"(INSERT INTO ACU (EMPLEADO, CONCEPTO, ANO, MES, VALOR) VALUES
                ('1', 'BE', '2023', '04', 1), ('1', 'BE', '2024', '03', 20), ('1', 'SU', '2023', '03', 9000),

@@ -4,8 +4,11 @@
 #include "qt/underlined_page.h"
 #include "runtime/window.h"
 
+#include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QStyleOption>
 
@@ -294,6 +297,38 @@ TEST_F(Windows, LaunchAProgramWithThePathAsOneArgument) {
     EXPECT_EQ(desktop.launch(document, document), 11);
     EXPECT_GT(desktop.launch(document, program), 32);
     waitUntil("the program", [&] { return fileExists(folder.path() / "mi visor.1"); });
+}
+
+TEST_F(Windows, OfferFileMasksAsWrittenWithStarDotStarShowingEveryFile) {
+    const TemporaryFolder folder;
+    for (const char* name : {"cambios", "m.txt", "a.his"}) writeFile(folder.path() / name, "");
+    std::optional<Text> chosen;
+    const auto program = [&] {
+        chosen = chooseFile(desktop, WindowView::Role::OpenFile, "Buscar", folder.path().string() + "/",
+                            {"Historicos (*.his)", "Todos (*.*)"});
+    };
+    work(program, [&] {
+        auto& dialog = dynamic_cast<QFileDialog&>(turnTo("Buscar"));
+        auto* masks = dialog.findChild<QComboBox*>("fileTypeCombo");
+        std::vector<Text> offered;
+        for (int index = 0; index < masks->count(); ++index) offered.push_back(masks->itemText(index).toStdString());
+        EXPECT_THAT(offered, testing::ElementsAre("Historicos (*.his)", "Todos (*.*)"));
+
+        const auto* files = dialog.findChild<QListView*>("listView");
+        const auto listed = [files] {
+            QStringList names;
+            for (int row = 0; row < files->model()->rowCount(files->rootIndex()); ++row)
+                names << files->model()->index(row, 0, files->rootIndex()).data().toString();
+            return names;
+        };
+        waitUntil("the histories alone", [&] { return listed() == QStringList{"a.his"}; });
+        QTest::keyClick(masks, Qt::Key_Down);
+        waitUntil("every file", [&] { return listed() == QStringList{"a.his", "cambios", "m.txt"}; });
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        name->setText("cambios");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    EXPECT_EQ(chosen, (folder.path() / "cambios").string());
 }
 
 TEST_F(Windows, PreviewTheLineUnderAnUnderlinedTextAndNoFurther) {

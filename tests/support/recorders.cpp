@@ -74,12 +74,18 @@ public:
 
 private:
     void note(const WindowView& view) {
-        if (view.role == WindowView::Role::Progress) return; // a report's own progress window
         const std::lock_guard lock{mutex_};
-        for (const ControlView& control : view.controls)
-            if (control.kind == ControlKind::Progress)
-                if (Lines& shown = recording_.bars[control.field]; shown.empty() || shown.back() != control.value)
-                    shown.push_back(control.value);
+        const bool isProgressWindow = view.role == WindowView::Role::Progress;
+        for (const ControlView& control : view.controls) {
+            if (isProgressWindow && control.kind == ControlKind::Display)
+                noteOnce(recording_.progressTexts, control.value);
+            else if (!isProgressWindow && control.kind == ControlKind::Progress) // a bar of a window's own
+                noteOnce(recording_.bars[control.field], control.value);
+        }
+    }
+
+    static void noteOnce(Lines& shown, const Text& value) {
+        if (shown.empty() || shown.back() != value) shown.push_back(value);
     }
 
     Recording& recording_;

@@ -21,6 +21,7 @@ struct Recording {
     Scenario::Exported exported;
     Lines opened;
     std::map<Text, Lines> bars; ///< by field: what each progress bar of a window showed, a repeat counted once
+    Lines progressTexts;        ///< what the progress windows of reports and files said, a repeat counted once
     std::vector<Scenario::MessageBox> messageBoxes;
 };
 

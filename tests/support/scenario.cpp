@@ -144,6 +144,10 @@ Lines Scenario::barShown(TextView field) const {
     return found == stage_->recording.bars.end() ? Lines{} : found->second;
 }
 
+const Lines& Scenario::progressShown() const {
+    return stage_->recording.progressTexts;
+}
+
 Path Scenario::path(TextView relative) const {
     return stage_->work.path() / relative;
 }

@@ -85,6 +85,9 @@ public:
     /// What the progress bar of a window bound to that field showed in turn, a repeat counted once.
     Lines barShown(TextView field) const;
 
+    /// What the progress windows said in turn, a repeat counted once.
+    const Lines& progressShown() const;
+
     /// Under the work folder.
     Path path(TextView relative) const;
 

@@ -9,10 +9,10 @@
 namespace plov {
 namespace {
 
-/// As the dialog lists it, with "*.*" standing for every file as it does on the sheet's own system.
-QString filterOf(const FileMask& mask) {
-    const QString patterns = QString::fromStdString(join(mask.patterns, " "));
-    return mask.label.empty() ? patterns : QString::fromStdString(mask.label) + " (" + patterns + ')';
+/// The mask as it was written, which the dialog shows, followed by the patterns that it goes by, which the dialog
+/// hides: on its own, "*.*" would pass over a file without an extension.
+QString filterOf(const Text& written) {
+    return QString::fromStdString(written + " (" + join(FileMask{written}.patterns, " ") + ')');
 }
 
 } // namespace
@@ -29,11 +29,11 @@ std::unique_ptr<QDialog> makeFileDialog(const WindowView& view, EventQueue& even
     QStringList filters;
     bool everyFile = false;
     for (const Text& choice : path.choices) {
-        const FileMask mask{choice};
-        filters << filterOf(mask);
-        everyFile = everyFile || mask.showsEveryFile();
+        filters << filterOf(choice);
+        everyFile = everyFile || FileMask{choice}.showsEveryFile();
     }
-    if (!everyFile) filters << "Todos los archivos (*)";
+    if (!everyFile) filters << filterOf("Todos los archivos (*)");
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setNameFilters(filters);
     if (view.role == WindowView::Role::SaveFile) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
