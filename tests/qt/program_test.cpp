@@ -86,6 +86,12 @@ protected:
         backTo(window);
     }
 
+    /// A window over another, with the guide's page that it shows.
+    static void expectOver(QWidget& window, const QWidget& owner, const Text& page) {
+        expectOwnedBy(window, owner);
+        expectGuide(window, page);
+    }
+
     /// Once the window over it has closed.
     static void backTo(const QWidget& window) {
         waitUntil("the focus back on " + window.windowTitle().toStdString(),
@@ -173,8 +179,7 @@ TEST_F(DesktopProgram, ShowsTheGuideOnEveryWindowAndKeepsEachAboveTheOneItWaitsO
 
         press(Qt::Key_F12, Qt::AltModifier);
         QWidget& question = turnFrom(report); // whether to define the window's rights
-        expectOwnedBy(question, report);
-        expectGuide(question, "plov_winplanilla");
+        expectOver(question, report, "plov_winplanilla");
         press(Qt::Key_Escape);
         backTo(report);
 
@@ -182,42 +187,35 @@ TEST_F(DesktopProgram, ShowsTheGuideOnEveryWindowAndKeepsEachAboveTheOneItWaitsO
         definition->setFocus();
         type("PLANILLA\n99\n"); // no such payroll type: the list of them opens
         QWidget& lookup = turnFrom(report);
-        expectOwnedBy(lookup, report);
-        expectGuide(lookup, "plov_winplanilla");
+        expectOver(lookup, report, "plov_winplanilla");
         press(Qt::Key_Escape);
         backTo(report);
         type("01\n01\n2024\n12\n02\n\n");
 
         QWidget& classification = turnTo("Seleccion de Campos");
-        expectOwnedBy(classification, report);
-        expectGuide(classification, "vek_wincla");
+        expectOver(classification, report, "vek_wincla");
         press(Qt::Key_C, Qt::AltModifier);
         QWidget& warning = turnTo("! atencion"); // that no classification was chosen
-        expectOwnedBy(warning, classification);
-        expectGuide(warning, "vek_wincla");
+        expectOver(warning, classification, "vek_wincla");
         type("\n");
 
         QWidget& destination = turnTo("Destino del Informe");
-        expectOwnedBy(destination, report);
-        expectGuide(destination, "destino");
+        expectOver(destination, report, "destino");
         type("D"); // "Disco", which needs a file
         auto* browse = destination.findChild<QPushButton*>("?Browse");
         waitUntil("the file's button", [&] { return browse->isEnabled(); });
         browse->click();
         QWidget& files = turnFrom(destination);
-        expectOwnedBy(files, destination);
-        expectGuide(files, "destino");
+        expectOver(files, destination, "destino");
         press(Qt::Key_Escape);
         backTo(destination);
         type("\n");
 
         QWidget& preview = turnTo("Vista Previa");
-        expectOwnedBy(preview, report);
-        expectGuide(preview, "plov_winplanilla"); // the report has no page of its own
+        expectOver(preview, report, "plov_winplanilla"); // the report has no page of its own
         press(Qt::Key_E, Qt::AltModifier);
         QWidget& exporting = turnFrom(preview);
-        expectOwnedBy(exporting, preview);
-        expectGuide(exporting, "informes");
+        expectOver(exporting, preview, "informes");
         press(Qt::Key_Escape);
         backTo(preview);
         press(Qt::Key_Escape);
