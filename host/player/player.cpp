@@ -148,7 +148,14 @@ std::optional<Event> Player::poll(const WindowView& view) {
     const Lock lock{mutex_};
     if (ending_) return Event{Event::Type::Close};
     const auto presses = buttonPresses(view);
-    if (view.role == Role::Progress && !presses.empty() && skipPress("Cancel")) return presses.front();
+    if (view.role != Role::Progress) return std::nullopt;
+    if (!presses.empty() && skipPress("Cancel")) return presses.front();
+    // A key reaches the progress window while the report works: Alt+F11, say.
+    if (!steps_.empty() && steps_.front().verb == Step::Verb::Key) {
+        const std::optional<Event> key = eventFor(steps_.front(), view);
+        steps_.pop_front();
+        return key;
+    }
     return std::nullopt;
 }
 

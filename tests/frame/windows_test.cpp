@@ -66,6 +66,20 @@ TEST_P(Windows, AnUnknownCodeOpensItsListAndCancellingKeepsWhatWasTyped) {
                 ElementsAre("77", "01", "2024", "04", "01"));
 }
 
+// The progress window has no page of its own, nor has the report: the report's window lends its own.
+TEST_P(Windows, AltF11OnTheProgressWindowShowsThePageOfTheReportsWindow) {
+    hire("EMPLEADO", "('1')");
+    play(openRegister + classified() +
+         "set ZUL:DESTINO Archivo\nset ZUL:TMPFILE out\npress Aceptar\nkey Alt+F11\npress Cerrar\npress Cerrar\nclose");
+    Lines windows;
+    std::ranges::copy_if(transcript(), std::back_inserter(windows),
+                         [](const Text& line) { return line.starts_with("window "); });
+    EXPECT_THAT(windows, ElementsAre("window Planillas Por Nomina", "window Seleccion de Campos de Clasificacion",
+                                     "window Destino del Informe", "window Generando Reportes...", "window Ayuda",
+                                     "window Vista Previa"));
+    EXPECT_THAT(guideHeadings(), ElementsAre("# Planillas Por Nomina"));
+}
+
 TEST_P(Windows, BoundsAreTakenLiterally) {
     hire("EMPLEADO, DPTO, AREA", "('1', 'o''neil', 'a'), ('2', 'O''NEIL', 'a'), ('3', 'o''neil', 'A'), ('4', '', 'a')");
     EXPECT_THAT(employeesPrinted(steps::level("Depto", 2, "o'neil", "o'neil") + steps::level("Area", 1, "a", "a")),

@@ -113,6 +113,10 @@ std::unique_ptr<Surface> RecordingPlayer::open(const WindowView& view) {
     }
     for (const ControlView& control : view.controls) {
         if (control.kind == ControlKind::Page) recordPages(recording_, pageFilesIn(Path{control.value}.parent_path()));
+        if (control.kind == ControlKind::Document) {
+            const std::lock_guard lock{mutex_};
+            recording_.guideHeadings.push_back(linesOf(control.value).at(0));
+        }
     }
     return std::make_unique<BarWatcher>(recording_, mutex_, Player::open(view));
 }

@@ -23,6 +23,7 @@ struct Recording {
     std::map<Text, Lines> bars; ///< by field: what each progress bar of a window showed, a repeat counted once
     Lines progressTexts;        ///< what the progress windows of reports and files said, a repeat counted once
     std::vector<Scenario::MessageBox> messageBoxes;
+    Lines guideHeadings; ///< of each page of the guide shown
 };
 
 /// The lines of a text in which each one ends in a line feed.

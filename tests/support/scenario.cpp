@@ -148,6 +148,10 @@ const Lines& Scenario::progressShown() const {
     return stage_->recording.progressTexts;
 }
 
+const Lines& Scenario::guideHeadings() const {
+    return stage_->recording.guideHeadings;
+}
+
 Path Scenario::path(TextView relative) const {
     return stage_->work.path() / relative;
 }

@@ -88,6 +88,9 @@ public:
     /// What the progress windows said in turn, a repeat counted once.
     const Lines& progressShown() const;
 
+    /// The first line of each page of the user guide shown.
+    const Lines& guideHeadings() const;
+
     /// Under the work folder.
     Path path(TextView relative) const;
 
