@@ -33,9 +33,8 @@ void showPage(Desktop& desktop, const GuidePage& page) {
         desktop,
         "Ayuda",
         {{custom(ControlKind::Document, "AYUDA", markdown)}, buttonBar({closeButton("?Close", "Cerrar").asDefault()})}};
-    help.setGuide(Text{firstGuidePage}, [&](const std::vector<Text>&) {
-        markdown = Text{pageOn({Text{firstGuidePage}}).markdown};
-    });
+    help.setGuide(Text{firstGuidePage},
+                  [&](const std::vector<Text>&) { markdown = Text{pageOn({Text{firstGuidePage}}).markdown}; });
     help.show();
 }
 

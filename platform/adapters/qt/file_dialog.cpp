@@ -48,7 +48,9 @@ std::unique_ptr<QDialog> makeFileDialog(const WindowView& view, EventQueue& even
     });
     QObject::connect(dialog.get(), &QDialog::rejected, [&events] { events.push({Event::Type::Close}); });
     QObject::connect(new QShortcut{QKeySequence{Qt::ALT | Qt::Key_F11}, dialog.get()}, &QShortcut::activated,
-                     [&events] { events.push({Event::Type::Key, -1, "Alt+F11"}); });
+                     [&events] {
+                         events.push({Event::Type::Key, -1, "Alt+F11"});
+                     });
     return dialog;
 }
 
