@@ -152,7 +152,7 @@ std::optional<Event> Player::poll(const WindowView& view) {
     if (!presses.empty() && skipPress("Cancel")) return presses.front();
     // A key reaches the progress window while the report works: Alt+F11, say.
     if (!steps_.empty() && steps_.front().verb == Step::Verb::Key) {
-        const std::optional<Event> key = eventFor(steps_.front(), view);
+        std::optional<Event> key = eventFor(steps_.front(), view);
         steps_.pop_front();
         return key;
     }
