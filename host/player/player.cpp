@@ -147,9 +147,8 @@ Event Player::wait(const WindowView& view) {
 std::optional<Event> Player::poll(const WindowView& view) {
     const Lock lock{mutex_};
     if (ending_) return Event{Event::Type::Close};
-    const auto presses = buttonPresses(view);
     if (view.role != Role::Progress) return std::nullopt;
-    if (!presses.empty() && skipPress("Cancel")) return presses.front();
+    if (const auto presses = buttonPresses(view); !presses.empty() && skipPress("Cancel")) return presses.front();
     // A key reaches the progress window while the report works: Alt+F11, say.
     if (!steps_.empty() && steps_.front().verb == Step::Verb::Key) {
         std::optional<Event> key = eventFor(steps_.front(), view);

@@ -24,9 +24,6 @@ KAVEL::SCC LEERSCC(Context& run, const Text& key, const Text& label, const Text&
 /// The rights window: sets a group's rights on those controls of the procedure in ZUL.PROCESO.
 void ZUL045(Context& run, const std::vector<Text>& ZULQUEUECTL);
 
-/// Shows the user guide's page on a procedure. `topic` is its rights key with "_" for ":".
-void O_TRAERTF(Context& run, const Text& topic);
-
 /// The guide's first page, which tells what is where.
 inline constexpr TextView firstGuidePage = "README";
 

@@ -34,15 +34,11 @@ void showPage(Desktop& desktop, const GuidePage& page) {
         "Ayuda",
         {{custom(ControlKind::Document, "AYUDA", markdown)}, buttonBar({closeButton("?Close", "Cerrar").asDefault()})}};
     help.setGuide(Text{firstGuidePage},
-                  [&](const std::vector<Text>&) { markdown = Text{pageOn({Text{firstGuidePage}}).markdown}; });
+                  [&](const std::vector<Text>&) { markdown = findPage(firstGuidePage)->markdown; });
     help.show();
 }
 
 } // namespace
-
-void O_TRAERTF(Context& run, const Text& topic) {
-    showPage(run.desktop, pageOn({topic}));
-}
 
 GuideReader guideReader(Desktop& desktop) {
     return [&desktop](const std::vector<Text>& topics) { showPage(desktop, pageOn(topics)); };

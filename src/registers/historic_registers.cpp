@@ -68,8 +68,9 @@ std::vector<Posting> chosenPostings(const Register& sheet, const Text& columns) 
     std::vector<Posting> postings;
     std::set<Posting> listed;
     for (const auto& MLQ : select(run, run.MLQ, chosen)) {
-        if (!listed.insert(Posting::of(MLQ)).second) continue;
-        postings.push_back(Posting::of(MLQ));
+        const Posting posting = Posting::of(MLQ);
+        if (!listed.insert(posting).second) continue;
+        postings.push_back(posting);
         sheet.report.progress(" Cargando Empleado ",
                               MLQ.EMPLEADO +
                                   (sheet.kind.byAgreement ? " CONVENIO " + MLQ.CONVENIO : " CCOSTO " + MLQ.CCOSTO));
